@@ -1,0 +1,163 @@
+// The main window: the multiple-document frame that holds the editing windows, owns the menu
+// bar, the tool bar, the status panel and the start page, and keeps the shared state.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
+class THTMLViewer;
+class Tedicion;
+
+// ---- Globals of the main window's module -------------------------------------------------
+extern QString programDir;        // the executable's folder, with a trailing separator
+extern QString styleMode;         // "standard" or "quarvel"
+extern QString previewBrowser;    // "I" internal viewer, "A", "B", "C" external browser
+extern QString browserPathA, browserPathB, browserPathC;
+extern bool ctrlShowsHtml3;
+extern QString html3Hint;
+extern bool firstPaint;
+extern QString editorFontName;
+extern QColor editorFontColor;
+extern int editorFontSize;
+struct FontStyleSet {
+    bool bold = false, italic = false, underline = false, strikeOut = false;
+    bool operator==(const FontStyleSet &) const = default;
+};
+extern FontStyleSet editorFontStyle;
+extern QColor editorBackColor;
+extern QStringList commandCodes, commandNames;
+extern bool publicationOpen;
+extern QString documentDir;
+extern int documentCounter;
+
+class TMain;
+extern TMain *Main;
+
+// One Character set command: whether the window is to be shown, and its new client height.
+struct CharsetStep {
+    bool show;
+    int clientHeight;
+};
+CharsetStep charsetStep(bool visible, int clientHeight);
+
+// Resets the module's globals to their start values (program start; tests between cases).
+void initMainGlobals();
+
+class TMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMain(QWidget *parent = nullptr);
+    ~TMain() override;
+
+    // ---- Members other windows use --------------------------------------------------------
+    QFrame *Barra1 = nullptr;
+    QFrame *Barra2 = nullptr;
+    QLabel *status = nullptr;
+    THTMLViewer *Viewer = nullptr;     // the start page
+    QPlainTextEdit *Memo1 = nullptr;   // hidden; start page text and scratch list of lines
+    QMdiArea *mdiArea = nullptr;
+
+    // Menus and items (object names are the designer names).
+    QMenu *File1 = nullptr, *Publication1 = nullptr, *View1 = nullptr, *Window1 = nullptr,
+          *About1 = nullptr, *CompilePub1 = nullptr, *SResolutionMenu = nullptr;
+    QAction *New = nullptr, *Open1 = nullptr, *RecentFiles1 = nullptr, *salir = nullptr;
+    QAction *NewPub1 = nullptr, *Openpub1 = nullptr, *SavePub1 = nullptr, *SaveasPub1 = nullptr,
+            *CopFil1 = nullptr, *CopFil2 = nullptr;
+    QAction *Preview1 = nullptr, *Characterset1 = nullptr, *StyleTags1 = nullptr,
+            *SResolution = nullptr, *_800 = nullptr, *_640 = nullptr;
+    QAction *Cascade1 = nullptr, *Tile1 = nullptr, *Tilevertical1 = nullptr,
+            *Arrangeicons1 = nullptr, *Cycle1 = nullptr, *Closeall1 = nullptr;
+    QAction *Indice1 = nullptr, *HTMLHelp1 = nullptr, *Acercade1 = nullptr;
+
+    // Tool bar buttons.
+    QToolButton *nuevoARt = nullptr, *OpenBtn = nullptr, *SaveBtn = nullptr, *CopyBtn = nullptr,
+                *PasteBtn = nullptr, *CutBtn = nullptr, *display = nullptr, *display2 = nullptr,
+                *linkHTML = nullptr, *linkPicture = nullptr, *linkAVI = nullptr,
+                *backButton = nullptr, *fwdButton = nullptr, *muestraTags = nullptr,
+                *Schar = nullptr;
+
+    // The character-set window created at start (null until that window exists).
+    QPointer<QWidget> metacaracteres;
+
+    // ---- The active editing window --------------------------------------------------------
+    Tedicion *activeEditor() const;
+    QList<Tedicion *> editors() const;   // in window-list order
+    // Adds a new editing window to the frame and shows it (the creator names and fills it).
+    void addEditor(Tedicion *editor);
+
+    // ---- Start, refresh, mode -------------------------------------------------------------
+    void FormCreate();
+    void inicializa();
+    void cargarSetupIni();
+    void actualizaMenuesyBotones();
+    void actualizaMenuesyBotones2();
+    void setQuarvel();
+    void setStandard();
+    void DisplayHint(const QString &hint);
+    // The menu bar for the active editing window (its File menu replaces the frame's, its
+    // other menus stand between Publication and View).
+    void mergeMenus();
+    // The frame after its last editing window closed.
+    void lastEditorClosed();
+
+    // ---- Commands -------------------------------------------------------------------------
+    void salirClick();
+    void Cascada1Click();
+    void Mosaico1Click();
+    void Tilevertical1Click();
+    void Ordenarconos1Click();
+    void Cycle1Click();
+    void Cerratodas1Click();
+    void Charset();
+    void ShowTags();
+    void resolution(QObject *sender);
+    void insertEd(QObject *sender);
+    void SaveBtnClick();
+    void CopyBtnClick();
+    void PasteBtnClick();
+    void CutBtnClick();
+    void Indice1Click();
+    void HTMLHelp1Click();
+    void Acercade1Click();
+
+    // ---- Page opening and recent files ----------------------------------------------------
+    void FormPaint();
+    void FormCloseQuery();
+
+    // ---- Preview --------------------------------------------------------------------------
+
+    // ---- Preferences ----------------------------------------------------------------------
+
+    // ---- New page -------------------------------------------------------------------------
+    void NewClick();
+
+    // ---- Tag builders and insertion routines (Maintags.cpp) -------------------------------
+
+    // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
+
+protected:
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void rebuildWindowMenu();
+    QToolButton *toolButton(const char *name, int x, const QString &hint, int pictureKind);
+    void setDocumentButtons(bool on);
+    bool m_exiting = false;
+    bool m_firstShow = true;
+    QList<QAction *> m_windowListActions;
+};

@@ -1,0 +1,10 @@
+// The about box.
+#pragma once
+
+#include <QDialog>
+
+class Tpresenta : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tpresenta(QWidget *parent = nullptr);
+};

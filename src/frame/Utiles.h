@@ -1,0 +1,28 @@
+// Shared string, colour, number and file routines.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+constexpr int copyBlockSize = 8192;
+
+// Removes leading and trailing space characters (code 32) only.
+QString trimSpaces(const QString &s);
+// True when the name is not empty and the file opens for reading.
+bool fileReadable(const QString &name);
+// The size in bytes of the named file or directory entry, -1 when there is none. The name is
+// taken literally: no wildcards.
+qint64 fileSizeOf(const QString &name);
+// Copies a file in blocks of copyBlockSize. False when the source cannot be read, the target
+// cannot be written, any read or write fails, or source and target are the same file; a failed
+// copy leaves no partial target (an existing target is left as it was).
+bool copyFileTo(const QString &source, const QString &target);
+// The 16-bit integer nearest to x, halves going away from zero.
+int nearestInt(double x);
+// Swaps the first and last pair of a colour text: BBGGRR <-> RRGGBB.
+QString invertColorHex(const QString &s);
+// The last n characters of s, upper-cased.
+QString rightUpper(const QString &s, int n);
+// The value of one two-digit pair of a colour text (pair 3 red, 2 green, 1 blue).
+// Throws ProgramError "'%s' is not a valid integer value" for a digit that is not hexadecimal.
+int hexColorComponent(const QString &s, int pairs, int pair);

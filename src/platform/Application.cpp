@@ -1,0 +1,36 @@
+#include "platform/Application.h"
+#include "platform/Modal.h"
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        showEscapedError(e);
+    } catch (...) {
+        showEscapedError(ProgramError(QStringLiteral("Unknown error")));
+    }
+    return false;
+}
+
+void showEscapedError(const std::exception &e)
+{
+    const auto *pe = dynamic_cast<const ProgramError *>(&e);
+    const QString text = pe ? pe->message() : QString::fromUtf8(e.what());
+    Modal::message(text + QLatin1Char('.'), Modal::Kind::Error, Modal::Buttons::Ok);
+}
+
+bool guarded(const std::function<void()> &command)
+{
+    try {
+        command();
+        return true;
+    } catch (const std::exception &e) {
+        showEscapedError(e);
+    } catch (...) {
+        showEscapedError(ProgramError(QStringLiteral("Unknown error")));
+    }
+    return false;
+}

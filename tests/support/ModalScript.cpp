@@ -1,0 +1,154 @@
+#include "ModalScript.h"
+
+#include <QCoreApplication>
+#include <QPrinter>
+
+ModalScript::ModalScript() { m_previous = Modal::install(this); }
+ModalScript::~ModalScript() { Modal::install(m_previous); }
+
+ModalScript &ModalScript::answer(Modal::Answer a) { m_messages.push_back(a); return *this; }
+ModalScript &ModalScript::answerInput(const QString &value) { m_inputs.push_back({true, value}); return *this; }
+ModalScript &ModalScript::cancelInput() { m_inputs.push_back({false, {}}); return *this; }
+ModalScript &ModalScript::answerFile(const QString &path, int filterIndex)
+{
+    Modal::FileAnswer a;
+    a.accepted = true;
+    a.path = path;
+    a.filterIndex = filterIndex;
+    m_files.push_back(a);
+    return *this;
+}
+ModalScript &ModalScript::cancelFile() { m_files.push_back(Modal::FileAnswer{}); return *this; }
+ModalScript &ModalScript::answerColor(const QColor &c) { m_colors.push_back({true, c}); return *this; }
+ModalScript &ModalScript::cancelColor() { m_colors.push_back({false, {}}); return *this; }
+ModalScript &ModalScript::answerFont(const QFont &f) { m_fonts.push_back(f); return *this; }
+ModalScript &ModalScript::answerPrint(std::function<void(QPrinter &)> setup) { m_prints.push_back({true, std::move(setup)}); return *this; }
+ModalScript &ModalScript::cancelPrint() { m_prints.push_back({false, {}}); return *this; }
+ModalScript &ModalScript::answerDialog(std::function<bool(QDialog &)> fill) { m_dialogs.push_back(std::move(fill)); return *this; }
+
+QStringList ModalScript::messages() const
+{
+    QStringList out;
+    for (const Shown &s : m_shown)
+        if (s.what == Shown::Message)
+            out << s.text;
+    return out;
+}
+
+bool ModalScript::allUsed() const
+{
+    return m_messages.empty() && m_inputs.empty() && m_files.empty() && m_colors.empty()
+        && m_fonts.empty() && m_prints.empty() && m_dialogs.empty();
+}
+
+Modal::Answer ModalScript::message(QWidget *, const QString &caption, const QString &text,
+                                   Modal::Kind kind, Modal::Buttons buttons)
+{
+    Shown s{Shown::Message, caption, text, kind, buttons, {}};
+    m_shown << s;
+    if (m_messages.empty()) {
+        if (buttons != Modal::Buttons::Ok)
+            ++m_unexpected;
+        return buttons == Modal::Buttons::Ok ? Modal::Answer::Ok : Modal::Answer::Cancel;
+    }
+    const Modal::Answer a = m_messages.front();
+    m_messages.pop_front();
+    return a;
+}
+
+bool ModalScript::input(QWidget *, const QString &caption, const QString &prompt, QString &value)
+{
+    m_shown << Shown{Shown::Input, caption, prompt, {}, {}, {}};
+    if (m_inputs.empty()) {
+        ++m_unexpected;
+        return false;
+    }
+    const InputAnswer a = m_inputs.front();
+    m_inputs.pop_front();
+    if (a.ok)
+        value = a.value;
+    return a.ok;
+}
+
+Modal::FileAnswer ModalScript::file(QWidget *, const Modal::FileRequest &request)
+{
+    Shown s{Shown::File, request.caption, request.filter, {}, {}, request};
+    m_shown << s;
+    if (m_files.empty()) {
+        ++m_unexpected;
+        return {};
+    }
+    const Modal::FileAnswer a = m_files.front();
+    m_files.pop_front();
+    return a;
+}
+
+bool ModalScript::color(QWidget *, QColor &color)
+{
+    m_shown << Shown{Shown::Color, {}, {}, {}, {}, {}};
+    if (m_colors.empty()) {
+        ++m_unexpected;
+        return false;
+    }
+    const ColorAnswer a = m_colors.front();
+    m_colors.pop_front();
+    if (a.ok)
+        color = a.color;
+    return a.ok;
+}
+
+bool ModalScript::font(QWidget *, QFont &font)
+{
+    m_shown << Shown{Shown::Font, {}, {}, {}, {}, {}};
+    if (m_fonts.empty()) {
+        ++m_unexpected;
+        return false;
+    }
+    font = m_fonts.front();
+    m_fonts.pop_front();
+    return true;
+}
+
+bool ModalScript::print(QWidget *, QPrinter &printer)
+{
+    m_shown << Shown{Shown::Print, {}, {}, {}, {}, {}};
+    if (m_prints.empty()) {
+        ++m_unexpected;
+        return false;
+    }
+    PrintAnswer a = m_prints.front();
+    m_prints.pop_front();
+    if (a.ok && a.setup)
+        a.setup(printer);
+    return a.ok;
+}
+
+bool ModalScript::dialog(QDialog &dialog)
+{
+    m_shown << Shown{Shown::Dialog, dialog.windowTitle(), dialog.objectName(), {}, {}, {}};
+    // The dialog is shown (not exec'd) so that its show and activate handling runs as for a user.
+    dialog.setResult(0);
+    dialog.show();
+    QCoreApplication::processEvents();
+    while (true) {
+        if (m_dialogs.empty()) {
+            ++m_unexpected;
+            dialog.reject();
+            break;
+        }
+        auto fill = std::move(m_dialogs.front());
+        m_dialogs.pop_front();
+        const bool pressOk = fill(dialog);
+        if (!pressOk) {
+            dialog.reject();
+            break;
+        }
+        dialog.accept();
+        if (dialog.result() == QDialog::Accepted)
+            break;
+        // accept() refused: the dialog stays open for the next answer.
+        QCoreApplication::processEvents();
+    }
+    dialog.hide();
+    return dialog.result() == QDialog::Accepted;
+}

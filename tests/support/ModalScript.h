@@ -1,0 +1,75 @@
+// A scripted stand-in for every modal window, for tests. Answers are queued in the order the
+// program will ask; each question is recorded so a test can check what the user was shown.
+// A question with no queued answer is recorded as unexpected and answered with Cancel (or the
+// only button), so a test never blocks.
+#pragma once
+
+#include "platform/Modal.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <deque>
+#include <functional>
+
+class ModalScript : public Modal::Handler {
+public:
+    struct Shown {
+        enum What { Message, Input, File, Color, Font, Print, Dialog } what;
+        QString caption;   // message caption, input caption, dialog window title
+        QString text;      // message text, input prompt, file request filter, dialog object name
+        Modal::Kind kind = Modal::Kind::Information;
+        Modal::Buttons buttons = Modal::Buttons::Ok;
+        Modal::FileRequest request;
+    };
+
+    ModalScript();            // installs itself
+    ~ModalScript() override;  // restores the previous handler
+
+    // Queue answers.
+    ModalScript &answer(Modal::Answer a);                       // next message box
+    ModalScript &answerInput(const QString &value);             // next input box, OK with value
+    ModalScript &cancelInput();
+    ModalScript &answerFile(const QString &path, int filterIndex = 1);
+    ModalScript &cancelFile();
+    ModalScript &answerColor(const QColor &c);
+    ModalScript &cancelColor();
+    ModalScript &answerFont(const QFont &f);
+    ModalScript &answerPrint(std::function<void(QPrinter &)> setup); // e.g. set a PDF output file
+    ModalScript &cancelPrint();
+    // Next element dialog: the function fills the real dialog's controls and returns what to
+    // press: true presses OK (the dialog's accept() runs and may refuse), false presses Cancel.
+    // When OK is refused the dialog stays open and the next queued dialog answer is used for it.
+    ModalScript &answerDialog(std::function<bool(QDialog &)> fill);
+
+    const QList<Shown> &shown() const { return m_shown; }
+    QStringList messages() const;       // texts of the message boxes shown, in order
+    int unexpected() const { return m_unexpected; }
+    bool allUsed() const;
+
+    // Modal::Handler
+    Modal::Answer message(QWidget *, const QString &caption, const QString &text, Modal::Kind kind,
+                          Modal::Buttons buttons) override;
+    bool input(QWidget *, const QString &caption, const QString &prompt, QString &value) override;
+    Modal::FileAnswer file(QWidget *, const Modal::FileRequest &request) override;
+    bool color(QWidget *, QColor &color) override;
+    bool font(QWidget *, QFont &font) override;
+    bool print(QWidget *, QPrinter &printer) override;
+    bool dialog(QDialog &dialog) override;
+
+private:
+    struct InputAnswer { bool ok; QString value; };
+    struct ColorAnswer { bool ok; QColor color; };
+    struct PrintAnswer { bool ok; std::function<void(QPrinter &)> setup; };
+
+    std::deque<Modal::Answer> m_messages;
+    std::deque<InputAnswer> m_inputs;
+    std::deque<Modal::FileAnswer> m_files;
+    std::deque<ColorAnswer> m_colors;
+    std::deque<QFont> m_fonts;
+    std::deque<PrintAnswer> m_prints;
+    std::deque<std::function<bool(QDialog &)>> m_dialogs;
+    QList<Shown> m_shown;
+    int m_unexpected = 0;
+    Modal::Handler *m_previous = nullptr;
+};
