@@ -1,8 +1,10 @@
 #include "editor/Edit.h"
 
 #include "frame/Mainf.h"
+#include "platform/Application.h"
 #include "platform/THTMLViewer.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +47,18 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     Form1->setObjectName(QStringLiteral("Form1"));
 
     applyEditorAppearance();
+
+    Style1->addSeparator();
+    Preferences1 = Style1->addAction(QStringLiteral("Preferences..."));
+    Preferences1->setObjectName(QStringLiteral("Preferences1"));
+    Preferences1->setStatusTip(QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
+    connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+}
+
+void Tedicion::Preferences1Click()
+{
+    if (Main)
+        Main->Preferences1Click();
 }
 
 Tedicion::~Tedicion() = default;

@@ -4,6 +4,7 @@
 
 #include <QMdiSubWindow>
 
+class QAction;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -36,6 +37,10 @@ public:
     void applyEditorAppearance();
 
     void Grabar1Click();
+
+    // Style > Preferences...: the main window's Preferences command.
+    QAction *Preferences1 = nullptr;
+    void Preferences1Click();
 
     // The window became the active one (makes the page's folder current).
     void activated();

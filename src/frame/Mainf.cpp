@@ -1,6 +1,7 @@
 #include "frame/Mainf.h"
 
 #include "editor/Edit.h"
+#include "frame/Prefs.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
 #include "platform/Application.h"
@@ -285,6 +286,7 @@ void TMain::buildMenus()
     // The tick is the program's own: undo Qt's automatic toggle before resolution() inverts it.
     connect(_800, &QAction::triggered, this, [this] { _800->setChecked(!_800->isChecked()); guarded([this] { resolution(_800); }); });
     connect(_640, &QAction::triggered, this, [this] { _640->setChecked(!_640->isChecked()); guarded([this] { resolution(_640); }); });
+    buildPreferencesItem();
 
     Window1 = new QMenu(QStringLiteral("Window"), this);
     Window1->setObjectName(QStringLiteral("Window1"));
@@ -385,6 +387,7 @@ void TMain::FormCreate()
     Viewer->LoadDocumentLines(Memo1->toPlainText().split(QLatin1Char('\n')));
     setWindowState(windowState() | Qt::WindowMaximized);
     styleMode = QStringLiteral("quarvel");
+    loadConfigIni();
 }
 
 void TMain::cargarSetupIni()
@@ -775,6 +778,73 @@ void TMain::closeEvent(QCloseEvent *e)
 void TMain::FormPaint() { firstPaint = false; }
 
 void TMain::FormCloseQuery() {}
+
+// ---- Preferences -------------------------------------------------------------------------
+
+void TMain::buildPreferencesItem()
+{
+    View1->addSeparator()->setObjectName(QStringLiteral("N5"));
+    Preferences1 = item(View1, "Preferences1", QStringLiteral("Preferences..."),
+                        QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
+    connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+}
+
+void TMain::Preferences1Click()
+{
+    PrefSettings s;
+    bool ok = false;
+    {
+        Tpreferencias dialog(this);
+        preferencias = &dialog;
+        struct Release {
+            ~Release() { preferencias = nullptr; }
+        } release;
+        dialog.setFields({previewBrowser, browserPathA, browserPathB, browserPathC,
+                          ctrlShowsHtml3, styleMode});
+        ok = runModal(dialog);
+        if (ok)
+            s = dialog.fields();
+    }
+    if (!ok)
+        return;
+    browserPathA = s.browserPathA;
+    browserPathB = s.browserPathB;
+    browserPathC = s.browserPathC;
+    previewBrowser = s.previewBrowser;
+    ctrlShowsHtml3 = s.ctrlShowsHtml3;
+    html3Hint = html3HintFor(ctrlShowsHtml3);
+    if (s.styleMode == QLatin1String("quarvel"))
+        setQuarvel();
+    else
+        setStandard();
+    // The settings are in effect even when the file cannot be written.
+    QString error;
+    if (!writeConfigIni(programDir + QStringLiteral("config.ini"), s, &error))
+        Modal::message(error, Modal::Kind::Error, Modal::Buttons::Ok, this);
+}
+
+void TMain::loadConfigIni()
+{
+    const ConfigIniValues v = readConfigIni(programDir + QStringLiteral("config.ini"));
+    if (v.previewBrowser)
+        previewBrowser = *v.previewBrowser;
+    if (v.browserPathA)
+        browserPathA = *v.browserPathA;
+    if (v.browserPathB)
+        browserPathB = *v.browserPathB;
+    if (v.browserPathC)
+        browserPathC = *v.browserPathC;
+    if (v.ctrlShowsHtml3) {
+        ctrlShowsHtml3 = *v.ctrlShowsHtml3;
+        html3Hint = html3HintFor(ctrlShowsHtml3);
+    }
+    if (v.styleMode) {
+        if (*v.styleMode == QLatin1String("quarvel"))
+            setQuarvel();
+        else
+            setStandard();
+    }
+}
 
 // ---- New page ----------------------------------------------------------------------------
 

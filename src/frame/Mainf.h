@@ -138,6 +138,11 @@ public:
     // ---- Preview --------------------------------------------------------------------------
 
     // ---- Preferences ----------------------------------------------------------------------
+    QAction *Preferences1 = nullptr;   // View > Preferences...
+    void Preferences1Click();
+    // Applies what "config.ini" in programDir holds (at start); a missing file changes nothing.
+    void loadConfigIni();
+    void buildPreferencesItem();
 
     // ---- New page -------------------------------------------------------------------------
     void NewClick();
