@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -188,22 +189,33 @@ Tpreferencias::Tpreferencias(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(401, 348);
 
+    // The window keeps its stated size; tight spacing lets every row keep its height.
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+    auto compact = [](QLayout *l) {
+        l->setContentsMargins(8, 2, 8, 4);
+        l->setSpacing(2);
+    };
 
     caracteres = groupBox(this, "caracteres", QStringLiteral("Current browser:"));
-    auto *browsers = new QHBoxLayout(caracteres);
+    auto *browsers = new QGridLayout(caracteres);
+    compact(browsers);
     RInt = radio(caracteres, "RInt", QStringLiteral("&Internal"),
                  QStringLiteral("It's only a viewer, not a browser"));
     RExa = radio(caracteres, "RExa", QStringLiteral("<A> External"));
     RExb = radio(caracteres, "RExb", QStringLiteral("<B> External"));
     RExc = radio(caracteres, "RExc", QStringLiteral("<C> External"));
-    for (QRadioButton *r : {RInt, RExa, RExb, RExc})
-        browsers->addWidget(r);
+    browsers->addWidget(RInt, 0, 0);
+    browsers->addWidget(RExa, 0, 1);
+    browsers->addWidget(RExb, 1, 0);
+    browsers->addWidget(RExc, 1, 1);
     RInt->setChecked(true);
     layout->addWidget(caracteres);
 
     GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("External Browsers:"));
     auto *paths = new QVBoxLayout(GroupBox1);
+    compact(paths);
     auto row = [&](const char *buttonName, const QString &caption, const char *editName,
                    QPushButton *&button, QLineEdit *&edit) {
         auto *line = new QHBoxLayout;
@@ -233,6 +245,7 @@ Tpreferencias::Tpreferencias(QWidget *parent) : QDialog(parent)
 
     GroupBox2 = groupBox(this, "GroupBox2", QStringLiteral("Use control Key for:"));
     auto *ctrl = new QVBoxLayout(GroupBox2);
+    compact(ctrl);
     RS3 = radio(GroupBox2, "RS3", QStringLiteral(" &Enable HTML 3 options"),
                 QStringLiteral("Press Ctrl key while click in the tag palette, for display HTML 3.0 options"));
     RH3 = radio(GroupBox2, "RH3", QStringLiteral(" &Disable HTML 3.0 options"),
@@ -244,6 +257,7 @@ Tpreferencias::Tpreferencias(QWidget *parent) : QDialog(parent)
 
     GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("Style:"));
     auto *style = new QHBoxLayout(GroupBox3);
+    compact(style);
     standard = radio(GroupBox3, "standard", QStringLiteral("Standard"),
                      QStringLiteral("Show standard HTML tags"));
     quarvel = radio(GroupBox3, "quarvel", QStringLiteral("Quarvel HTML Viewer"),
