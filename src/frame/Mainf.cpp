@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
@@ -315,10 +316,11 @@ void TMain::buildMenus()
     // Every menu's own action carries the menu's designer name, for tests and screen readers.
     for (QMenu *m : {File1, Publication1, View1, Window1, About1})
         m->menuAction()->setObjectName(m->objectName());
-    // Items with a shortcut stay reachable while their menu is not on the menu bar.
-    for (QMenu *m : {File1, View1, Window1})
-        addActions(m->actions());
+    // No item is added to the window itself: while an editing window is active its File menu,
+    // with the same shortcuts, stands in place of the frame's, and two actions with one
+    // shortcut would make it ambiguous.
     mergeMenus();
+    Window1->menuAction()->setVisible(false);
 }
 
 QToolButton *TMain::toolButton(const char *name, int x, const QString &hint, int pictureKind)
@@ -383,6 +385,10 @@ void TMain::FormCreate()
     HTMLHelp1->setEnabled(fileReadable(programDir + QStringLiteral("HTML1.HLP")));
     inicializa();
     Viewer->LoadDocumentLines(Memo1->toPlainText().split(QLatin1Char('\n')));
+    // Without a window manager (a bare X server) maximising does nothing: take the screen's
+    // available area as well.
+    if (QScreen *sc = screen())
+        setGeometry(sc->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     styleMode = QStringLiteral("quarvel");
 }
@@ -470,7 +476,6 @@ void TMain::mergeMenus()
     bar->addAction(View1->menuAction());
     bar->addAction(Window1->menuAction());
     bar->addAction(About1->menuAction());
-    Window1->menuAction()->setVisible(!editors().isEmpty());
 }
 
 void TMain::rebuildWindowMenu()
@@ -594,7 +599,8 @@ void TMain::setStandard()
 
 void TMain::Cascada1Click() { mdiArea->cascadeSubWindows(); }
 
-// Tiles side by side (horizontal) or one above the other (vertical), in window-list order.
+// Horizontal tiles are full-width strips one above the other; vertical tiles are full-height
+// columns side by side; in window-list order, minimised windows left out.
 static void tileWindows(QMdiArea *area, bool vertical)
 {
     const QList<QMdiSubWindow *> list = area->subWindowList(QMdiArea::CreationOrder);

@@ -157,7 +157,6 @@ private:
     void rebuildWindowMenu();
     QToolButton *toolButton(const char *name, int x, const QString &hint, int pictureKind);
     void setDocumentButtons(bool on);
-    bool m_exiting = false;
     bool m_firstShow = true;
     QList<QAction *> m_windowListActions;
 };
