@@ -1,6 +1,8 @@
 #include "frame/Mainf.h"
 
 #include "editor/Edit.h"
+#include "editor/Pagefile.h"
+#include "frame/Recent.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
 #include "platform/Application.h"
@@ -18,6 +20,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -195,7 +198,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
         mergeMenus();
         if (auto *ed = activeEditor())
-            ed->activated();
+            guarded([ed] { ed->activated(); });
     });
 
     status = new QLabel(central);
@@ -244,6 +247,8 @@ void TMain::buildMenus()
     File1->addSeparator()->setObjectName(QStringLiteral("N2"));
     salir = item(File1, "salir", QStringLiteral("E&xit"), QStringLiteral("Close the application"));
     connect(New, &QAction::triggered, this, [this] { guarded([this] { NewClick(); }); });
+    connect(Open1, &QAction::triggered, this, [this] { guarded([this] { Open1Click(); }); });
+    connect(RecentFiles1, &QAction::triggered, this, [this] { guarded([this] { recent(); }); });
     connect(salir, &QAction::triggered, this, [this] { salirClick(); });
 
     Publication1 = new QMenu(QStringLiteral("Publication"), this);
@@ -362,6 +367,7 @@ void TMain::buildToolBar()
     Schar->hide();
 
     connect(nuevoARt, &QToolButton::clicked, this, [this] { guarded([this] { NewClick(); }); });
+    connect(OpenBtn, &QToolButton::clicked, this, [this] { guarded([this] { Open1Click(); }); });
     connect(SaveBtn, &QToolButton::clicked, this, [this] { guarded([this] { SaveBtnClick(); }); });
     connect(CopyBtn, &QToolButton::clicked, this, [this] { CopyBtnClick(); });
     connect(PasteBtn, &QToolButton::clicked, this, [this] { PasteBtnClick(); });
@@ -778,9 +784,114 @@ void TMain::closeEvent(QCloseEvent *e)
 
 // ---- Page opening and recent files -------------------------------------------------------
 
-void TMain::FormPaint() { firstPaint = false; }
+namespace {
 
-void TMain::FormCloseQuery() {}
+const QString openFilter = QStringLiteral("HTML documents (*.htm;*.html;*.h3*)|*.htm;*.html;*.h3*|All files (*.*)|*.*");
+
+// Upper case of the letters A to Z only.
+QString upperAscii(QString s)
+{
+    for (QChar &c : s)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return s;
+}
+
+} // namespace
+
+QString TMain::OPENDia(const QString &filter)
+{
+    Modal::FileRequest r;
+    r.mode = Modal::FileRequest::Open;
+    r.caption = QStringLiteral("Open");
+    r.directory = QDir::currentPath();
+    r.filter = filter;
+    r.filterIndex = 1;
+    r.defaultSuffix = QStringLiteral("htm");
+    const Modal::FileAnswer a = Modal::file(r, this);
+    if (!a.accepted || a.path.isEmpty())
+        return QStringLiteral("cancel");
+    const QString path = QDir(r.directory).absoluteFilePath(a.path);
+    if (!fileReadable(path)
+        && Modal::message(QStringLiteral("File not exists. Continue?"), Modal::Kind::Warning,
+                          Modal::Buttons::YesCancel, this) != Modal::Answer::Yes)
+        return QStringLiteral("cancel");
+    return path;
+}
+
+void TMain::Open1Click() { OpenHTM(OPENDia(openFilter)); }
+
+void TMain::OpenHTM(const QString &path)
+{
+    if (path == QLatin1String("cancel"))
+        return;
+    QByteArray bytes;
+    if (!fileReadable(path) || !QFileInfo(path).isFile() || !readWholeFile(path, bytes)) {
+        Modal::message(upperAscii(QFileInfo(path).fileName()) + QStringLiteral(" not exists"),
+                       Modal::Kind::Warning, Modal::Buttons::Ok, this);
+        return;
+    }
+    Viewer->hide();
+    const qint64 size = bytes.size();
+    if (size > 32700)
+        Modal::message(QStringLiteral("Maximum allowable file lenght is 32 K.\nThe size of this file is %1 bytes.").arg(size),
+                       Modal::Kind::Information, Modal::Buttons::Ok, this);
+    auto *ed = new Tedicion(this);
+    ++documentCounter;
+    ed->setObjectName(QStringLiteral("File_%1").arg(documentCounter));
+    ed->applyEditorAppearance();
+    ed->loadPage(decodePage(bytes), bytes);
+    ed->setWindowTitle(path);
+    ed->nombre->setText(path);
+    addEditor(ed);
+    actualizaMenuesyBotones();
+    agregaFIleOPen(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir::setCurrent(folder))
+        throw ProgramError(QStringLiteral("I/O error 3"));
+    resolution(this);
+}
+
+void TMain::agregaFIleOPen(const QString &path)
+{
+    if (!recFiles)
+        return;
+    recFiles->addEntry(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+}
+
+void TMain::recent()
+{
+    if (!recFiles || recFiles->entries().isEmpty()) {
+        Modal::message(QStringLiteral("Empty List"), Modal::Kind::Information, Modal::Buttons::Ok, this);
+        return;
+    }
+    recFiles->show();
+    recFiles->raise();
+    recFiles->activateWindow();
+}
+
+void TMain::FormPaint()
+{
+    firstPaint = false;
+    const QString ini = programDir + QStringLiteral("recent.ini");
+    QByteArray bytes;
+    if (recFiles && fileReadable(ini) && readWholeFile(ini, bytes))
+        recFiles->setEntries(splitTextLines(bytes));
+    if (commandLine.isEmpty())
+        return;
+    // A relative argument is taken against the folder the program was started in.
+    const QString page = QFileInfo(commandLine.constFirst()).absoluteFilePath();
+    QDir::setCurrent(QFileInfo(page).absolutePath());
+    OpenHTM(page);
+}
+
+void TMain::FormCloseQuery()
+{
+    if (!recFiles)
+        return;
+    if (!writeFileAtomically(programDir + QStringLiteral("recent.ini"), joinTextLines(recFiles->entries())))
+        Modal::beep();
+}
 
 // ---- New page ----------------------------------------------------------------------------
 
