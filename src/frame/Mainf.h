@@ -132,8 +132,18 @@ public:
     void Acercade1Click();
 
     // ---- Page opening and recent files ----------------------------------------------------
+    // The open-file prompt: the chosen path (case kept) or "cancel".
+    QString OPENDia(const QString &filter);
+    void Open1Click();
+    // Opens a page file in a new editing window ("cancel" does nothing).
+    void OpenHTM(const QString &path);
+    // Puts a page at the top of the recent-files list.
+    void agregaFIleOPen(const QString &path);
+    void recent();
     void FormPaint();
     void FormCloseQuery();
+    // The program's arguments after its own name (the first one is a page to open).
+    QStringList commandLine;
 
     // ---- Preview --------------------------------------------------------------------------
 
@@ -162,7 +172,6 @@ private:
     void rebuildWindowMenu();
     QToolButton *toolButton(const char *name, int x, const QString &hint, int pictureKind);
     void setDocumentButtons(bool on);
-    bool m_exiting = false;
     bool m_firstShow = true;
     QList<QAction *> m_windowListActions;
 };
