@@ -342,14 +342,16 @@ void Tpreferencias::browse(QLineEdit *edit)
 {
     Modal::FileRequest r;
     r.mode = Modal::FileRequest::Open;
+    r.caption = QStringLiteral("Open");
+    r.directory = QDir::currentPath();
     r.filter = programFilter;
     r.executablesOnly = true;
     r.fileName = m_fileName;
     const Modal::FileAnswer a = Modal::file(r, this);
-    if (!a.accepted)
+    if (!a.accepted || a.path.isEmpty())
         return;
-    m_fileName = a.path;
-    edit->setText(a.path);
+    m_fileName = QDir(r.directory).absoluteFilePath(a.path);
+    edit->setText(m_fileName);
 }
 
 void Tpreferencias::AClick() { browse(browserA); }
