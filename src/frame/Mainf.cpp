@@ -231,6 +231,10 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
 TMain::~TMain()
 {
+    // The windows destroyed with the frame must not call back into it.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    for (Tedicion *ed : editors())
+        disconnect(ed, nullptr, this, nullptr);
     // FormDestroy
     commandCodes.clear();
     commandNames.clear();
