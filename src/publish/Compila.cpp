@@ -556,7 +556,7 @@ void Tcompilar::insertarClick()
     QStringList names;
     const QStringList chosen = a.paths.isEmpty() ? QStringList{a.path} : a.paths;
     for (const QString &p : chosen) {
-        const QString name = QFileInfo(p).fileName();   // the case of the name is kept
+        const QString name = articleName(QFileInfo(p).fileName());   // the case is kept
         if (!name.isEmpty())
             names << name;
     }
