@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -63,17 +64,22 @@ const QString optionsName = QStringLiteral("Options");
 // value read from a publication file) is kept whole and may still be shortened.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit) {}
+    TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), m_limit(limit)
+    {
+        // The edit's text already holds the change while it is validated: remember the last
+        // length that stood.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_length = t.size(); });
+    }
     State validate(QString &input, int &) const override
     {
-        if (input.size() > m_limit && input.size() > m_edit->text().size())
+        if (input.size() > m_limit && input.size() > m_length)
             return Invalid;
         return Acceptable;
     }
 
 private:
-    QLineEdit *m_edit;
     int m_limit;
+    qsizetype m_length = 0;
 };
 
 QString folderOf(const QString &path)
@@ -167,6 +173,7 @@ Tcompilar::Tcompilar(TMain *owner)
 
     if (m_owner)
         m_owner->SaveasPub1->setEnabled(true);
+    m_building = false;
 }
 
 Tcompilar::~Tcompilar()
@@ -236,8 +243,14 @@ void Tcompilar::buildArticlesPage()
 
 void Tcompilar::buildOptionsPage()
 {
+    // The page scrolls when large fonts make it taller than the window.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(optionsName);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     optionsPage = new QWidget;
-    optionsPage->setObjectName(optionsName);
+    optionsPage->setObjectName(QStringLiteral("optionsPage"));
     auto *v = new QVBoxLayout(optionsPage);
     v->setContentsMargins(7, 5, 7, 5);
     v->setSpacing(3);
@@ -322,7 +335,8 @@ void Tcompilar::buildOptionsPage()
     v->addStretch(1);
 
     cache->setText(QStringLiteral("5"));
-    Notebook1->addWidget(optionsPage);
+    scroll->setWidget(optionsPage);
+    Notebook1->addWidget(scroll);
 }
 
 void Tcompilar::buildPopupMenu()
@@ -523,7 +537,11 @@ void Tcompilar::modifica()
     setSaveEnabled(true);
 }
 
-void Tcompilar::modificar(QObject *) { modifica(); }
+void Tcompilar::modificar(QObject *)
+{
+    if (!m_building)   // the controls' start values are no change
+        modifica();
+}
 
 void Tcompilar::setSaveEnabled(bool on)
 {

@@ -134,4 +134,5 @@ private:
     void setCompileEnabled(bool on);
     TMain *m_owner = nullptr;
     bool m_closing = false;
+    bool m_building = true;
 };
