@@ -252,8 +252,8 @@ void Tcompilar::buildOptionsPage()
     optionsPage = new QWidget;
     optionsPage->setObjectName(QStringLiteral("optionsPage"));
     auto *v = new QVBoxLayout(optionsPage);
-    v->setContentsMargins(7, 5, 7, 5);
-    v->setSpacing(3);
+    v->setContentsMargins(7, 3, 7, 3);
+    v->setSpacing(2);
 
     auto *pubHeading = new QLabel(QStringLiteral("PUB options:"));
     pubHeading->setObjectName(QStringLiteral("Label1"));
@@ -261,9 +261,11 @@ void Tcompilar::buildOptionsPage()
 
     auto *checks = new QGridLayout;
     checks->setContentsMargins(0, 0, 0, 0);
+    checks->setVerticalSpacing(0);
     int n = 0;
     auto check = [&](const char *name, const QString &caption, const QString &hint) {
         auto *c = new QCheckBox(caption);
+        c->setMinimumHeight(20);
         c->setObjectName(QString::fromLatin1(name));
         c->setToolTip(hint);
         c->setStatusTip(hint);
@@ -301,6 +303,7 @@ void Tcompilar::buildOptionsPage()
     };
     auto *pubForm = new QFormLayout;
     pubForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    pubForm->setVerticalSpacing(2);
     nombre = edit(pubForm, "nombre", QStringLiteral("Pub:"), QStringLiteral("Name and window title of the publication"));
     interval = edit(pubForm, "interval", QStringLiteral("Time splash window:"),
                     QStringLiteral("Time of initial window with logo and company name (0-60 seconds)."));
@@ -317,6 +320,7 @@ void Tcompilar::buildOptionsPage()
     v->addWidget(setupHeading);
     auto *setupForm = new QFormLayout;
     setupForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    setupForm->setVerticalSpacing(2);
     group = edit(setupForm, "group", QStringLiteral("Group:"),
                  QStringLiteral("Name of the Group that will be created in the Program Manager "));
     icon = edit(setupForm, "icon", QStringLiteral("Icon:"),
