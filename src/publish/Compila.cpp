@@ -133,6 +133,13 @@ Tcompilar::Tcompilar(TMain *owner)
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setAccessibleName(QStringLiteral("Pages"));
+    TabSet1->setDrawBase(false);
+    TabSet1->setExpanding(true);
+    TabSet1->setAutoFillBackground(true);
+    TabSet1->setStyleSheet(QStringLiteral(
+        "QTabBar { background: gray; }"
+        "QTabBar::tab { background: silver; padding: 3px 12px; border: 1px solid gray; }"
+        "QTabBar::tab:selected { background: white; }"));
 
     salida = new QListWidget(this);
     salida->setObjectName(QStringLiteral("salida"));
