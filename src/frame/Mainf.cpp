@@ -10,6 +10,7 @@
 #include "platform/HelpEngine.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
+#include "publish/Compila.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,6 +275,7 @@ void TMain::buildMenus()
     CopFil2 = item(CompilePub1, "CopFil2", QStringLiteral("Copy (htm)"),
                    QStringLiteral("Copy the publication files to a temporary output directory"));
     CopFil2->setEnabled(false);
+    wirePublicationMenu();
 
     View1 = new QMenu(QStringLiteral("View"), this);
     View1->setObjectName(QStringLiteral("View1"));
@@ -787,6 +789,10 @@ void TMain::closeEvent(QCloseEvent *e)
             e->ignore();
             return;
         }
+    }
+    if (!publicationMayExit()) {
+        e->ignore();
+        return;
     }
     FormCloseQuery();
     // Then every window is destroyed without further questions.

@@ -160,6 +160,11 @@ public:
     // ---- Tag builders and insertion routines (Maintags.cpp) -------------------------------
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
+    void NewPub1Click();
+    void Openpub1Click();
+    void SavePub1Click();
+    void SaveasPub1Click();
+    void wirePublicationMenu();
 
 protected:
     bool event(QEvent *e) override;
