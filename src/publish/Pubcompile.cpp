@@ -343,7 +343,9 @@ QList<DirEntry> DiskFileOps::entries(const QString &path)
 
 QString PubCompiler::inPub(const QString &name) const
 {
-    return m_in.publicationDir + name;
+    // Relative names resolve against the publication folder; an absolute one stays as it is
+    // (and is refused when it comes to copying).
+    return QDir(m_in.publicationDir).filePath(name);
 }
 
 void PubCompiler::noteWritten(const QString &relative)

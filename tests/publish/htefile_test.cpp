@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include "PrintQt.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,8 @@
 #include "publish/Pubcompile.h"
 
 #include <QSet>
+#include "PrintQt.h"
+
 #include <gtest/gtest.h>
 
 namespace {
