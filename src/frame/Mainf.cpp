@@ -263,6 +263,8 @@ void TMain::buildMenus()
     CopFil2 = item(CompilePub1, "CopFil2", QStringLiteral("Copy (htm)"),
                    QStringLiteral("Copy the publication files to a temporary output directory"));
     CopFil2->setEnabled(false);
+    connect(CopFil1, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil1); }); });
+    connect(CopFil2, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil2); }); });
 
     View1 = new QMenu(QStringLiteral("View"), this);
     View1->setObjectName(QStringLiteral("View1"));

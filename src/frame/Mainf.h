@@ -145,6 +145,8 @@ public:
     // ---- Tag builders and insertion routines (Maintags.cpp) -------------------------------
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
+    // Both Compile Pub items: the publication window's compile (Compilecopy.cpp).
+    void CopyFilesPub(QObject *sender);
 
 protected:
     bool event(QEvent *e) override;

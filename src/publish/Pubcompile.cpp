@@ -361,15 +361,6 @@ void PubCompiler::progress(const QString &text)
         onProgress(text);
 }
 
-void PubCompiler::prepare(const CompileInput &in)
-{
-    m_in = in;
-    salida.clear();
-    compileFailed = false;
-    scrambleFaults.clear();
-    m_writeOrder.clear();
-}
-
 void PubCompiler::addLinkedFiles(const QString &page)
 {
     QByteArray data;
@@ -468,7 +459,11 @@ void PubCompiler::copyfilespub(const CompileInput &in)
             Modal::Kind::Information, dialogParent);
         return;
     }
-    prepare(in);
+    m_in = in;
+    salida.clear();
+    compileFailed = false;
+    scrambleFaults.clear();
+    m_writeOrder.clear();
     m_outDir.clear();
     QString folder = in.publicationDir;
     if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))

@@ -161,8 +161,9 @@ public:
     // Pages whose scrambled form will not read back, with their faults.
     QList<QPair<QString, QList<ScrambleFault>>> scrambleFaults;
 
-    // Prepares a compiler for addLinkedFiles/copySalidaFiles/writeSetupIni used one by one.
-    void prepare(const CompileInput &in);
+    // The publication for addLinkedFiles/copySalidaFiles/writeSetupIni used one by one
+    // (copyfilespub sets it itself); salida and the other state are kept.
+    void setInput(const CompileInput &in) { m_in = in; }
 
 private:
     QString inPub(const QString &name) const;
