@@ -7,6 +7,7 @@
 #include "platform/HelpEngine.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
+#include "publish/Compila.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,6 +264,7 @@ void TMain::buildMenus()
     CopFil2 = item(CompilePub1, "CopFil2", QStringLiteral("Copy (htm)"),
                    QStringLiteral("Copy the publication files to a temporary output directory"));
     CopFil2->setEnabled(false);
+    wirePublicationMenu();
     connect(CopFil1, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil1); }); });
     connect(CopFil2, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil2); }); });
 
@@ -763,6 +765,10 @@ void TMain::closeEvent(QCloseEvent *e)
             e->ignore();
             return;
         }
+    }
+    if (!publicationMayExit()) {
+        e->ignore();
+        return;
     }
     FormCloseQuery();
     // Then every window is destroyed without further questions.

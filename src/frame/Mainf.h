@@ -145,6 +145,11 @@ public:
     // ---- Tag builders and insertion routines (Maintags.cpp) -------------------------------
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
+    void NewPub1Click();
+    void Openpub1Click();
+    void SavePub1Click();
+    void SaveasPub1Click();
+    void wirePublicationMenu();
     // Both Compile Pub items: the publication window's compile (Compilecopy.cpp).
     void CopyFilesPub(QObject *sender);
 

@@ -529,7 +529,8 @@ void Tcompilar::setSaveEnabled(bool on)
 {
     if (m_owner)
         m_owner->SavePub1->setEnabled(on);
-    Save1->setEnabled(on);
+    if (Save1) // the option edits report changes while the window is still being built
+        Save1->setEnabled(on);
 }
 
 void Tcompilar::setCompileEnabled(bool on)
@@ -556,7 +557,7 @@ void Tcompilar::insertarClick()
     QStringList names;
     const QStringList chosen = a.paths.isEmpty() ? QStringList{a.path} : a.paths;
     for (const QString &p : chosen) {
-        const QString name = QFileInfo(p).fileName();   // the case of the name is kept
+        const QString name = articleName(QFileInfo(p).fileName());   // the case is kept
         if (!name.isEmpty())
             names << name;
     }

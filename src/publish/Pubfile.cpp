@@ -81,18 +81,30 @@ QStringList pubLines(const QByteArray &bytes)
     return lines;
 }
 
+bool isPubHeader(const QString &line)
+{
+    static const char *const all[] = {"[name]", "[group]", "[icon]", "[exe]", "[path]",
+                                      "[interval]", "[cache]", "[goto]", "[find]", "[vga]",
+                                      "[hscroll]", "[font]", "[print]", "[open]", "[pages]"};
+    const QString lower = line.toLower();
+    for (const char *h : all)
+        if (lower == QLatin1String(h))
+            return true;
+    return false;
+}
+
 QString articleName(const QString &line)
 {
     QString name = line;
     const qsizetype sep = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
     if (sep >= 0)
         name = name.mid(sep + 1);
-    // A drive form without a separator: "c:page.htm".
-    if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter()
+    // Drive forms without a separator: "c:page.htm".
+    while (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter()
         && name.at(0).unicode() < 128)
         name = name.mid(2);
     if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QChar(0)))
+        || name.contains(QChar(0)) || isPubHeader(name))
         return {};
     return name;
 }

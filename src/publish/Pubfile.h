@@ -43,9 +43,12 @@ QStringList pubLines(const QByteArray &bytes);
 Publication readPub(const QStringList &lines);
 Publication readPub(const QByteArray &bytes);
 
+// True when the line is one of the fifteen headers, whatever its case.
+bool isPubHeader(const QString &line);
 // The article entry a line of a publication file stands for: the file name alone, without any
 // folder part ('/' or '\\'), or drive form ("c:"). Empty when the line leaves no usable name
-// ("", ".", "..", only blanks, or a name holding a NUL).
+// ("", ".", "..", only blanks, a name holding a NUL, or a name the file would read back as a
+// header, such as "dir/[PAGES]").
 QString articleName(const QString &line);
 
 // The publication file name with the extension ".pub" (an existing ".pub" in any case is kept;
