@@ -132,12 +132,27 @@ public:
     void Acercade1Click();
 
     // ---- Page opening and recent files ----------------------------------------------------
+    // The open-file prompt: the chosen path (case kept) or "cancel".
+    QString OPENDia(const QString &filter);
+    void Open1Click();
+    // Opens a page file in a new editing window ("cancel" does nothing).
+    void OpenHTM(const QString &path);
+    // Puts a page at the top of the recent-files list.
+    void agregaFIleOPen(const QString &path);
+    void recent();
     void FormPaint();
     void FormCloseQuery();
+    // The program's arguments after its own name (the first one is a page to open).
+    QStringList commandLine;
 
     // ---- Preview --------------------------------------------------------------------------
 
     // ---- Preferences ----------------------------------------------------------------------
+    QAction *Preferences1 = nullptr;   // View > Preferences...
+    void Preferences1Click();
+    // Applies what "config.ini" in programDir holds (at start); a missing file changes nothing.
+    void loadConfigIni();
+    void buildPreferencesItem();
 
     // ---- New page -------------------------------------------------------------------------
     void NewClick();
@@ -164,7 +179,6 @@ private:
     void rebuildWindowMenu();
     QToolButton *toolButton(const char *name, int x, const QString &hint, int pictureKind);
     void setDocumentButtons(bool on);
-    bool m_exiting = false;
     bool m_firstShow = true;
     QList<QAction *> m_windowListActions;
 };
