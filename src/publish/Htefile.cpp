@@ -220,3 +220,5 @@ void saveAsEncrypted(Tedicion *ed)
     if (!warning.isEmpty())
         Modal::message(warning, Modal::Kind::Warning, Modal::Buttons::Ok, ed);
 }
+
+void Tedicion::Encrypt1Click() { saveAsEncrypted(this); }

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include "PrintQt.h"
@@ -248,21 +250,24 @@ TEST_F(EncArchiFiles, ErrorsThrowAndLeaveAnExistingTarget)
     EXPECT_EQ(readFile(path("old.hte")), scramblePage("page", defaultScrambleSettings));
 }
 
+// The editing window's command: the page is saved first (its real Save), then scrambled.
 class SaveAsEncrypted : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     Tedicion *ed = nullptr;
+    QString pagePath;
     void SetUp() override
     {
         ed = new Tedicion(nullptr);
-        writeFile(dir.filePath("page.htm"), "Hello\r\n");
-        ed->nombre->setText(dir.filePath("page.htm"));
-        ed->modified = false;
+        pagePath = dir.filePath("page.htm");
+        ed->nombre->setText(pagePath);
+        ed->Memo1->setPlainText("Hello");
     }
     void TearDown() override { delete ed; }
+    QByteArray scrambledPage() const { return scramblePage(readFile(pagePath), defaultScrambleSettings); }
 };
 
-TEST_F(SaveAsEncrypted, ProposesTheHteNameAndAddsTheExtension)
+TEST_F(SaveAsEncrypted, SavesThePageAndAddsTheExtension)
 {
     ModalScript script;
     script.answerFile(dir.filePath("out"));
@@ -272,8 +277,9 @@ TEST_F(SaveAsEncrypted, ProposesTheHteNameAndAddsTheExtension)
     EXPECT_EQ(req.fileName, QString("page.hte"));
     EXPECT_EQ(req.filter, QString("Encrypted html files|*.hte"));
     EXPECT_EQ(req.mode, Modal::FileRequest::Save);
-    EXPECT_EQ(readFile(dir.filePath("out.hte")), scramblePage("Hello\r\n", defaultScrambleSettings));
-    EXPECT_EQ(ed->nombre->text(), dir.filePath("page.htm"));
+    EXPECT_TRUE(readFile(pagePath).startsWith("Hello"));
+    EXPECT_EQ(readFile(dir.filePath("out.hte")), scrambledPage());
+    EXPECT_EQ(ed->nombre->text(), pagePath);
     EXPECT_FALSE(ed->modified);
 }
 
@@ -292,40 +298,61 @@ TEST_F(SaveAsEncrypted, ExistingTargetAsksAndCancelKeepsIt)
     ModalScript script;
     script.answerFile(dir.filePath("page.hte")).answer(Modal::Answer::Yes);
     saveAsEncrypted(ed);
-    EXPECT_EQ(readFile(dir.filePath("page.hte")), scramblePage("Hello\r\n", defaultScrambleSettings));
+    EXPECT_EQ(readFile(dir.filePath("page.hte")), scrambledPage());
 }
 
-TEST_F(SaveAsEncrypted, StopsWithoutASavedPageAndNeverTouchesItsSource)
+TEST_F(SaveAsEncrypted, StopsWhenThePageWasNotSaved)
 {
-    {   // Untitled, or a page whose save did not happen: nothing is asked or written.
+    {   // Untitled: the Save asks for a name; cancelled, nothing more is asked or written.
         ModalScript script;
+        script.cancelFile();
         ed->nombre->setText("nombre");
         saveAsEncrypted(ed);
-        ed->nombre->setText(dir.filePath("page.htm"));
-        ed->modified = true;
-        saveAsEncrypted(ed);
-        EXPECT_TRUE(script.shown().isEmpty());
-        ed->modified = false;
+        EXPECT_EQ(script.shown().size(), 1);
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
     }
+    {   // A save that fails (the folder is gone): its own message, then nothing.
+        ModalScript script;
+        ed->nombre->setText(dir.filePath("gone/page.htm"));
+        saveAsEncrypted(ed);
+        EXPECT_TRUE(ed->modified);
+        for (const auto &shown : script.shown())
+            EXPECT_NE(shown.what, ModalScript::Shown::File);
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    }
+}
+
+TEST_F(SaveAsEncrypted, NeverScramblesOntoItsOwnSource)
+{
     // A page that is itself named .hte: the chosen target is its own file.
-    writeFile(dir.filePath("self.hte"), "Self\r\n");
-    ed->nombre->setText(dir.filePath("self.hte"));
+    const QString self = dir.filePath("self.hte");
+    ed->nombre->setText(self);
     ModalScript script;
-    script.answerFile(dir.filePath("self.hte")).answer(Modal::Answer::Yes);
+    script.answerFile(self).answer(Modal::Answer::Yes);
     saveAsEncrypted(ed);
-    EXPECT_EQ(readFile(dir.filePath("self.hte")), QByteArray("Self\r\n"));
+    EXPECT_TRUE(readFile(self).startsWith("Hello"));
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages().at(0).contains("onto itself"));
 }
 
 TEST_F(SaveAsEncrypted, WarnsAboutLinesThatWillNotReadBack)
 {
-    writeFile(dir.filePath("page.htm"), QByteArray("one\r\ntwo") + char(26) + "three\r\n");
+    ed->Memo1->setPlainText(QString("one\ntwo") + QChar(26) + "three");
     ModalScript script;
     script.answerFile(dir.filePath("page.hte"));
     saveAsEncrypted(ed);
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages().at(0).contains("line 2")) << script.messages().at(0).toStdString();
     EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Warning);
-    EXPECT_EQ(readFile(dir.filePath("page.hte")).size(), 8);
+    EXPECT_EQ(readFile(dir.filePath("page.hte")).size(), 8); // "one" CR LF "two"
+}
+
+TEST_F(SaveAsEncrypted, TheMenuItemRunsTheCommand)
+{
+    Tedicion::encryptCommand = [](Tedicion *e) { e->Encrypt1Click(); };
+    ModalScript script;
+    script.answerFile(dir.filePath("menu.hte"));
+    ed->Encrypt1->trigger();
+    EXPECT_EQ(readFile(dir.filePath("menu.hte")), scrambledPage());
+    Tedicion::encryptCommand = nullptr;
 }
