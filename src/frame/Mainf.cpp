@@ -276,6 +276,10 @@ void TMain::buildMenus()
                    QStringLiteral("Copy the publication files to a temporary output directory"));
     CopFil2->setEnabled(false);
     wirePublicationMenu();
+    connect(CopFil1, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil1); }); });
+    connect(CopFil2, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil2); }); });
+    // The editing windows' "Save as Encrypted..." (Htefile.cpp).
+    Tedicion::encryptCommand = [](Tedicion *ed) { ed->Encrypt1Click(); };
 
     View1 = new QMenu(QStringLiteral("View"), this);
     View1->setObjectName(QStringLiteral("View1"));

@@ -165,6 +165,8 @@ public:
     void SavePub1Click();
     void SaveasPub1Click();
     void wirePublicationMenu();
+    // Both Compile Pub items: the publication window's compile (Compilecopy.cpp).
+    void CopyFilesPub(QObject *sender);
 
 protected:
     bool event(QEvent *e) override;

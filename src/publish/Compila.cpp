@@ -558,7 +558,8 @@ void Tcompilar::setSaveEnabled(bool on)
 {
     if (m_owner)
         m_owner->SavePub1->setEnabled(on);
-    Save1->setEnabled(on);
+    if (Save1) // the option edits report changes while the window is still being built
+        Save1->setEnabled(on);
 }
 
 void Tcompilar::setCompileEnabled(bool on)

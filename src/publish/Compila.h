@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -21,6 +22,8 @@ class QStackedWidget;
 class QTabBar;
 class QToolButton;
 class TMain;
+class PubCompiler;
+class FileOps;
 
 class Tcompilar;
 
@@ -119,6 +122,17 @@ public:
 
     // ---- Compile ---------------------------------------------------------------------------
     // Declarations of the compile and the index page go here.
+    // The whole compile (both Compile Pub items); scrambled when the sender is "CopFil1".
+    void copyfilespub(QObject *sender);
+    // Scans one page (relative to the publication folder) for the files it references.
+    void addLinkedFiles(const QString &page);
+    // Copies or scrambles every distinct name of salida into outDir (trailing '/').
+    bool copySalidaFiles(const QString &outDir, bool scramble);
+    // Copies the imaging library into outDir and writes "setup.ini" there.
+    bool writeSetupIni(const QString &outDir);
+    // The compile's state and the file operations it uses (a test may replace them).
+    PubCompiler &compiler();
+    void setCompileFileOps(FileOps *ops);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -135,4 +149,5 @@ private:
     TMain *m_owner = nullptr;
     bool m_closing = false;
     bool m_building = true;
+    std::shared_ptr<PubCompiler> m_compiler;   // the compile's state (Compilecopy.cpp)
 };
