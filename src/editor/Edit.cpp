@@ -231,6 +231,19 @@ void Tedicion::buildMenus()
     connect(Colordefondo1, &QAction::triggered, this, [this] { Colordefondo1Click(); });
     connect(ToUppercase1, &QAction::triggered, this, [this] { changeCase(true); });
     connect(ToLowercase1, &QAction::triggered, this, [this] { changeCase(false); });
+
+    // Preferences, also offered while the page is being edited.
+    Style1->addSeparator();
+    Preferences1 = Style1->addAction(QStringLiteral("Preferences..."));
+    Preferences1->setObjectName(QStringLiteral("Preferences1"));
+    Preferences1->setStatusTip(QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
+    connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+}
+
+void Tedicion::Preferences1Click()
+{
+    if (Main)
+        Main->Preferences1Click();
 }
 
 QList<QMenu *> Tedicion::groupMenus() const { return {Edicin1, Style1, Insert1, Table1, Form1}; }

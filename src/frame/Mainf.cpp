@@ -2,6 +2,7 @@
 
 #include "editor/Edit.h"
 #include "editor/Pagefile.h"
+#include "frame/Prefs.h"
 #include "frame/Recent.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
@@ -9,6 +10,7 @@
 #include "platform/HelpEngine.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
+#include "publish/Compila.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
@@ -229,6 +232,10 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
 TMain::~TMain()
 {
+    // The windows destroyed with the frame must not call back into it.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    for (Tedicion *ed : editors())
+        disconnect(ed, nullptr, this, nullptr);
     // FormDestroy
     commandCodes.clear();
     commandNames.clear();
@@ -268,6 +275,11 @@ void TMain::buildMenus()
     CopFil2 = item(CompilePub1, "CopFil2", QStringLiteral("Copy (htm)"),
                    QStringLiteral("Copy the publication files to a temporary output directory"));
     CopFil2->setEnabled(false);
+    wirePublicationMenu();
+    connect(CopFil1, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil1); }); });
+    connect(CopFil2, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil2); }); });
+    // The editing windows' "Save as Encrypted..." (Htefile.cpp).
+    Tedicion::encryptCommand = [](Tedicion *ed) { ed->Encrypt1Click(); };
 
     View1 = new QMenu(QStringLiteral("View"), this);
     View1->setObjectName(QStringLiteral("View1"));
@@ -290,6 +302,7 @@ void TMain::buildMenus()
     // The tick is the program's own: undo Qt's automatic toggle before resolution() inverts it.
     connect(_800, &QAction::triggered, this, [this] { _800->setChecked(!_800->isChecked()); guarded([this] { resolution(_800); }); });
     connect(_640, &QAction::triggered, this, [this] { _640->setChecked(!_640->isChecked()); guarded([this] { resolution(_640); }); });
+    buildPreferencesItem();
 
     Window1 = new QMenu(QStringLiteral("Window"), this);
     Window1->setObjectName(QStringLiteral("Window1"));
@@ -320,10 +333,11 @@ void TMain::buildMenus()
     // Every menu's own action carries the menu's designer name, for tests and screen readers.
     for (QMenu *m : {File1, Publication1, View1, Window1, About1})
         m->menuAction()->setObjectName(m->objectName());
-    // Items with a shortcut stay reachable while their menu is not on the menu bar.
-    for (QMenu *m : {File1, View1, Window1})
-        addActions(m->actions());
+    // No item is added to the window itself: while an editing window is active its File menu,
+    // with the same shortcuts, stands in place of the frame's, and two actions with one
+    // shortcut would make it ambiguous.
     mergeMenus();
+    Window1->menuAction()->setVisible(false);
 }
 
 QToolButton *TMain::toolButton(const char *name, int x, const QString &hint, int pictureKind)
@@ -389,8 +403,13 @@ void TMain::FormCreate()
     HTMLHelp1->setEnabled(fileReadable(programDir + QStringLiteral("HTML1.HLP")));
     inicializa();
     Viewer->LoadDocumentLines(Memo1->toPlainText().split(QLatin1Char('\n')));
+    // Without a window manager (a bare X server) maximising does nothing: take the screen's
+    // available area as well.
+    if (QScreen *sc = screen())
+        setGeometry(sc->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     styleMode = QStringLiteral("quarvel");
+    loadConfigIni();
 }
 
 void TMain::cargarSetupIni()
@@ -483,7 +502,6 @@ void TMain::mergeMenus()
     bar->addAction(View1->menuAction());
     bar->addAction(Window1->menuAction());
     bar->addAction(About1->menuAction());
-    Window1->menuAction()->setVisible(!editors().isEmpty());
 }
 
 void TMain::rebuildWindowMenu()
@@ -607,7 +625,8 @@ void TMain::setStandard()
 
 void TMain::Cascada1Click() { mdiArea->cascadeSubWindows(); }
 
-// Tiles side by side (horizontal) or one above the other (vertical), in window-list order.
+// Horizontal tiles are full-width strips one above the other; vertical tiles are full-height
+// columns side by side; in window-list order, minimised windows left out.
 static void tileWindows(QMdiArea *area, bool vertical)
 {
     const QList<QMdiSubWindow *> list = area->subWindowList(QMdiArea::CreationOrder);
@@ -775,6 +794,10 @@ void TMain::closeEvent(QCloseEvent *e)
             return;
         }
     }
+    if (!publicationMayExit()) {
+        e->ignore();
+        return;
+    }
     FormCloseQuery();
     // Then every window is destroyed without further questions.
     for (Tedicion *ed : editors())
@@ -892,6 +915,73 @@ void TMain::FormCloseQuery()
         return;
     if (!writeFileAtomically(programDir + QStringLiteral("recent.ini"), joinTextLines(recFiles->entries())))
         Modal::beep();
+}
+
+// ---- Preferences -------------------------------------------------------------------------
+
+void TMain::buildPreferencesItem()
+{
+    View1->addSeparator()->setObjectName(QStringLiteral("N5"));
+    Preferences1 = item(View1, "Preferences1", QStringLiteral("Preferences..."),
+                        QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
+    connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+}
+
+void TMain::Preferences1Click()
+{
+    PrefSettings s;
+    bool ok = false;
+    {
+        Tpreferencias dialog(this);
+        preferencias = &dialog;
+        struct Release {
+            ~Release() { preferencias = nullptr; }
+        } release;
+        dialog.setFields({previewBrowser, browserPathA, browserPathB, browserPathC,
+                          ctrlShowsHtml3, styleMode});
+        ok = runModal(dialog);
+        if (ok)
+            s = dialog.fields();
+    }
+    if (!ok)
+        return;
+    browserPathA = s.browserPathA;
+    browserPathB = s.browserPathB;
+    browserPathC = s.browserPathC;
+    previewBrowser = s.previewBrowser;
+    ctrlShowsHtml3 = s.ctrlShowsHtml3;
+    html3Hint = html3HintFor(ctrlShowsHtml3);
+    if (s.styleMode == QLatin1String("quarvel"))
+        setQuarvel();
+    else
+        setStandard();
+    // The settings are in effect even when the file cannot be written.
+    QString error;
+    if (!writeConfigIni(programDir + QStringLiteral("config.ini"), s, &error))
+        Modal::message(error, Modal::Kind::Error, Modal::Buttons::Ok, this);
+}
+
+void TMain::loadConfigIni()
+{
+    const ConfigIniValues v = readConfigIni(programDir + QStringLiteral("config.ini"));
+    if (v.previewBrowser)
+        previewBrowser = *v.previewBrowser;
+    if (v.browserPathA)
+        browserPathA = *v.browserPathA;
+    if (v.browserPathB)
+        browserPathB = *v.browserPathB;
+    if (v.browserPathC)
+        browserPathC = *v.browserPathC;
+    if (v.ctrlShowsHtml3) {
+        ctrlShowsHtml3 = *v.ctrlShowsHtml3;
+        html3Hint = html3HintFor(ctrlShowsHtml3);
+    }
+    if (v.styleMode) {
+        if (*v.styleMode == QLatin1String("quarvel"))
+            setQuarvel();
+        else
+            setStandard();
+    }
 }
 
 // ---- New page ----------------------------------------------------------------------------

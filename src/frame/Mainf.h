@@ -148,6 +148,11 @@ public:
     // ---- Preview --------------------------------------------------------------------------
 
     // ---- Preferences ----------------------------------------------------------------------
+    QAction *Preferences1 = nullptr;   // View > Preferences...
+    void Preferences1Click();
+    // Applies what "config.ini" in programDir holds (at start); a missing file changes nothing.
+    void loadConfigIni();
+    void buildPreferencesItem();
 
     // ---- New page -------------------------------------------------------------------------
     void NewClick();
@@ -155,6 +160,13 @@ public:
     // ---- Tag builders and insertion routines (Maintags.cpp) -------------------------------
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
+    void NewPub1Click();
+    void Openpub1Click();
+    void SavePub1Click();
+    void SaveasPub1Click();
+    void wirePublicationMenu();
+    // Both Compile Pub items: the publication window's compile (Compilecopy.cpp).
+    void CopyFilesPub(QObject *sender);
 
 protected:
     bool event(QEvent *e) override;
@@ -167,7 +179,6 @@ private:
     void rebuildWindowMenu();
     QToolButton *toolButton(const char *name, int x, const QString &hint, int pictureKind);
     void setDocumentButtons(bool on);
-    bool m_exiting = false;
     bool m_firstShow = true;
     QList<QAction *> m_windowListActions;
 };

@@ -35,7 +35,7 @@ Tpresenta::Tpresenta(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     layout->addWidget(close, 0, Qt::AlignHCenter);
 
     if (QScreen *s = screen()) {
-        const QRect g = s->availableGeometry();
+        const QRect g = s->geometry();
         move(g.center() - QPoint(width() / 2, height() / 2));
     }
 }

@@ -35,51 +35,63 @@ qint64 fileSizeOf(const QString &name)
 {
     if (name.isEmpty())
         return -1;
-    const QFileInfo info(QDir::current().absoluteFilePath(name));
+    const QFileInfo info(QDir::cleanPath(QDir::current().absoluteFilePath(name)));
     if (!info.exists())
         return -1;
     return info.size();
 }
 
+bool copyBlocks(QIODevice &in, QIODevice &out)
+{
+    QByteArray buffer(copyBlockSize, Qt::Uninitialized);
+    while (true) {
+        const qint64 n = in.read(buffer.data(), copyBlockSize);
+        if (n < 0)
+            return false;
+        if (n > 0 && out.write(buffer.constData(), n) != n)
+            return false;
+        if (n < copyBlockSize)
+            return true;
+    }
+}
+
 bool copyFileTo(const QString &source, const QString &target)
 {
+    if (source.isEmpty() || target.isEmpty())
+        return false;
     const QFileInfo src(source);
-    const QFileInfo dst(QDir::current().absoluteFilePath(target));
+    const QFileInfo dst(QDir::cleanPath(QDir::current().absoluteFilePath(target)));
+    if (src.isDir())
+        return false;
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly) || src.isDir())
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     // Never copy a file onto itself: the target would be emptied before it is read.
     if (dst.exists()) {
         const QString a = src.canonicalFilePath();
         const QString b = dst.canonicalFilePath();
-        if (!a.isEmpty() && a == b)
+        if (a.isEmpty() || a == b)
             return false;
     }
+    // The copy is written beside the target and replaces it only when complete.
     QSaveFile out(dst.absoluteFilePath());
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    QByteArray buffer(copyBlockSize, Qt::Uninitialized);
-    while (true) {
-        const qint64 n = in.read(buffer.data(), copyBlockSize);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n > 0 && out.write(buffer.constData(), n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n < copyBlockSize)
-            break;
+    if (!copyBlocks(in, out)) {
+        out.cancelWriting();
+        return false;
     }
     return out.commit();
 }
 
 int nearestInt(double x)
 {
-    const double r = x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5);
-    return int(r);
+    // A value of ten million or more has no seven-digit fixed form: it fails as a conversion.
+    if (!std::isfinite(x) || std::fabs(x) >= 1e7)
+        throw ProgramError(QStringLiteral("'%1' is not a valid integer value")
+                               .arg(QString::number(x, 'E', 6)));
+    return int(std::round(x)); // halves away from zero
 }
 
 QString invertColorHex(const QString &s)
@@ -99,15 +111,13 @@ QString rightUpper(const QString &s, int n)
 static int digitValue(const QString &d)
 {
     if (d.size() == 1) {
-        const QChar c = d.at(0);
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-            return c.unicode() - 'A' + 10;
+        const char16_t c = d.at(0).unicode();
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
     }
-    bool ok = false;
-    const int v = d.toInt(&ok, 10);
-    if (!ok || d.isEmpty())
-        throw ProgramError(QStringLiteral("'%1' is not a valid integer value").arg(d));
-    return v;
+    throw ProgramError(QStringLiteral("'%1' is not a valid integer value").arg(d));
 }
 
 int hexColorComponent(const QString &input, int pairs, int pair)

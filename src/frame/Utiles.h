@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
+
+class QIODevice;
 
 constexpr int copyBlockSize = 8192;
 
@@ -17,7 +18,11 @@ qint64 fileSizeOf(const QString &name);
 // cannot be written, any read or write fails, or source and target are the same file; a failed
 // copy leaves no partial target (an existing target is left as it was).
 bool copyFileTo(const QString &source, const QString &target);
-// The 16-bit integer nearest to x, halves going away from zero.
+// The copying loop of copyFileTo: blocks of copyBlockSize until the first short read. False on
+// a read error or a short write.
+bool copyBlocks(QIODevice &in, QIODevice &out);
+// The integer nearest to x, halves going away from zero. Throws ProgramError
+// "'%s' is not a valid integer value" for a magnitude of 10,000,000 or more (and NaN).
 int nearestInt(double x);
 // Swaps the first and last pair of a colour text: BBGGRR <-> RRGGBB.
 QString invertColorHex(const QString &s);

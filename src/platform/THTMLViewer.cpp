@@ -28,7 +28,7 @@ QString THTMLViewer::decodePage(const QByteArray &bytes)
 
 QString THTMLViewer::preparePage(const QString &html) const { return html; }
 
-void THTMLViewer::show(const QString &html, const QString &folder)
+void THTMLViewer::showPage(const QString &html, const QString &folder)
 {
     setSearchPaths(folder.isEmpty() ? QStringList{} : QStringList{folder});
     setHtml(preparePage(html));
@@ -42,14 +42,14 @@ bool THTMLViewer::LoadDocumentFile(const QString &path)
     const QByteArray bytes = f.readAll();
     const QFileInfo info(path);
     m_documentFile = info.absoluteFilePath();
-    show(decodePage(bytes), info.absolutePath());
+    showPage(decodePage(bytes), info.absolutePath());
     return true;
 }
 
 void THTMLViewer::LoadDocumentLines(const QStringList &lines)
 {
     m_documentFile.clear();
-    show(lines.join(QLatin1Char('\n')), QDir::currentPath());
+    showPage(lines.join(QLatin1Char('\n')), QDir::currentPath());
 }
 
 void THTMLViewer::LoadDocumentBuffer(const QByteArray &buffer) { LoadDocumentBuffer(decodePage(buffer)); }
@@ -57,7 +57,7 @@ void THTMLViewer::LoadDocumentBuffer(const QByteArray &buffer) { LoadDocumentBuf
 void THTMLViewer::LoadDocumentBuffer(const QString &text)
 {
     m_documentFile.clear();
-    show(text, QDir::currentPath());
+    showPage(text, QDir::currentPath());
 }
 
 QString THTMLViewer::DocumentTitle() const

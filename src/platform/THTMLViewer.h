@@ -40,7 +40,7 @@ protected:
     virtual QString preparePage(const QString &html) const;
 
 private:
-    void show(const QString &html, const QString &folder);
+    void showPage(const QString &html, const QString &folder);
 
     QString m_documentFile;
     QString m_defaultFont = QStringLiteral("Times New Roman");

@@ -1,0 +1,123 @@
+#include "ModalScript.h"
+#include "platform/HelpEngine.h"
+#include "platform/THTMLViewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(THTMLViewer, LinesAndBuffersHaveNoFile)
+{
+    THTMLViewer v;
+    v.LoadDocumentLines({QStringLiteral("<html><head><title>Start</title></head>"),
+                         QStringLiteral("<body><H3>Velorin HTML 1.4</H3></body></html>")});
+    EXPECT_EQ(v.DocumentTitle(), QStringLiteral("Start"));
+    EXPECT_TRUE(v.DocumentFile().isEmpty());
+    EXPECT_EQ(v.toPlainText().trimmed(), QStringLiteral("Velorin HTML 1.4"));
+
+    v.LoadDocumentBuffer(QByteArray("<title>Caf\xc3\xa9</title><p>x</p>"));
+    EXPECT_EQ(v.DocumentTitle(), QStringLiteral("Café"));
+    v.LoadDocumentBuffer(QByteArray("<title>Caf\xe9 \x80</title><p>x</p>")); // Windows-1252
+    EXPECT_EQ(v.DocumentTitle(), QStringLiteral("Café €"));
+    EXPECT_TRUE(v.DocumentFile().isEmpty());
+}
+
+TEST(THTMLViewer, FilesKeepTheirPathAndResolveRelativeNamesAgainstTheirFolder)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("Page One.htm"));
+    writeFile(page, "<title>One</title><p>one</p><img src=\"pic.png\">");
+    THTMLViewer v;
+    ASSERT_TRUE(v.LoadDocumentFile(page));
+    EXPECT_EQ(v.DocumentFile(), page);
+    EXPECT_EQ(v.DocumentTitle(), QStringLiteral("One"));
+    EXPECT_EQ(v.searchPaths(), QStringList{dir.path()});
+
+    // A file that cannot be read leaves the shown page as it was.
+    EXPECT_FALSE(v.LoadDocumentFile(dir.filePath(QStringLiteral("missing.htm"))));
+    EXPECT_EQ(v.DocumentFile(), page);
+    EXPECT_EQ(v.DocumentTitle(), QStringLiteral("One"));
+
+    v.LoadDocumentLines({QStringLiteral("<p>lines</p>")});
+    EXPECT_TRUE(v.DocumentFile().isEmpty());
+}
+
+TEST(THTMLViewer, StartPageOptions)
+{
+    THTMLViewer v;
+    v.setHistoryMaxCount(0);
+    v.setNoSelection(true);
+    v.setNoScrollBars(true);
+    v.setDefaultFonts(QStringLiteral("Times New Roman"), QStringLiteral("Courier New"));
+    EXPECT_EQ(v.HistoryMaxCount(), 0);
+    EXPECT_FALSE(v.textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_FALSE(v.textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_EQ(v.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(v.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(v.document()->defaultFont().family(), QStringLiteral("Times New Roman"));
+    EXPECT_TRUE(v.document()->defaultStyleSheet().contains(QStringLiteral("Courier New")));
+    v.setHistoryMaxCount(-3);
+    EXPECT_EQ(v.HistoryMaxCount(), 0);
+    v.setNoSelection(false);
+    EXPECT_TRUE(v.textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+class HelpEngineTest : public ::testing::Test {
+protected:
+    QTemporaryDir programFolder, workFolder;
+    QString previous = QDir::currentPath();
+    QStringList opened;
+    void SetUp() override
+    {
+        QDir::setCurrent(workFolder.path());
+        HelpEngine::setOpener([this](const QString &path) {
+            opened << path;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        HelpEngine::setOpener(nullptr);
+        QDir::setCurrent(previous);
+    }
+};
+
+TEST_F(HelpEngineTest, FindsAFileByNameInTheCurrentThenTheProgramFolder)
+{
+    writeFile(programFolder.filePath(QStringLiteral("HTML1.HLP")), "help");
+    writeFile(programFolder.filePath(QStringLiteral("HELP.HLP")), "help");
+    writeFile(workFolder.filePath(QStringLiteral("HELP.HLP")), "page help");
+    ModalScript script;
+    EXPECT_TRUE(HelpEngine::showContents(QStringLiteral("HTML1.HLP"), programFolder.path()));
+    EXPECT_TRUE(HelpEngine::showContents(QStringLiteral("HELP.HLP"), programFolder.path()));
+    EXPECT_EQ(opened, (QStringList{programFolder.filePath(QStringLiteral("HTML1.HLP")),
+                                   workFolder.filePath(QStringLiteral("HELP.HLP"))}));
+    EXPECT_TRUE(script.messages().isEmpty());
+}
+
+TEST_F(HelpEngineTest, AFileItCannotFindIsNamedInAMessage)
+{
+    writeFile(programFolder.filePath(QStringLiteral("html1.hlp")), "other case");
+    ModalScript script;
+    EXPECT_FALSE(HelpEngine::showContents(QStringLiteral("HTML1.HLP"), programFolder.path()));
+    EXPECT_FALSE(HelpEngine::showContents(QStringLiteral("/no/such/Guide.hlp"), programFolder.path()));
+    EXPECT_FALSE(HelpEngine::showContents(QString(), programFolder.path()));
+    ASSERT_EQ(script.messages().size(), 3);
+    EXPECT_TRUE(script.messages().at(0).contains(QStringLiteral("HTML1.HLP")));
+    EXPECT_TRUE(script.messages().at(1).contains(QStringLiteral("/no/such/Guide.hlp")));
+    EXPECT_TRUE(opened.isEmpty());
+}
