@@ -488,13 +488,6 @@ void TMain::mergeMenus()
         bar->removeAction(a);
     Tedicion *ed = activeEditor();
     bar->addAction(ed ? ed->Archivo1->menuAction() : File1->menuAction());
-    // While an editing window's File menu stands in, its items own the shortcuts (two actions
-    // on one key would leave the key dead).
-    for (QAction *a : File1->actions()) {
-        if (!a->property("fileShortcut").isValid())
-            a->setProperty("fileShortcut", a->shortcut());
-        a->setShortcut(ed ? QKeySequence() : a->property("fileShortcut").value<QKeySequence>());
-    }
     bar->addAction(Publication1->menuAction());
     if (ed)
         for (QMenu *m : ed->groupMenus())
