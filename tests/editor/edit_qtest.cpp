@@ -143,6 +143,27 @@ private slots:
         QCOMPARE(text(ed).size(), before.size() - 1);
     }
 
+    void paletteInsertionUndo()
+    {
+        Tedicion *ed = open(QStringLiteral("page.htm"), "one two");
+        // No selection: the dispatcher's Memo1Change, then one insertion.
+        ed->Memo1Change();
+        ed->Memo1->insertPlainText(QStringLiteral("<BR>"));
+        ed->Deshacer1Click();
+        QCOMPARE(text(ed), QStringLiteral("one two"));
+        // A wrapped selection is two insertions: Undo takes back the closing text only.
+        QTextCursor c = ed->Memo1->textCursor();
+        c.setPosition(4);
+        c.setPosition(7, QTextCursor::KeepAnchor);
+        ed->Memo1->setTextCursor(c);
+        ed->Memo1Change();
+        const QString selected = ed->Memo1->textCursor().selectedText();
+        ed->Memo1->insertPlainText(QStringLiteral("<B>") + selected);
+        ed->Memo1->insertPlainText(QStringLiteral("</B>"));
+        ed->Deshacer1Click();
+        QCOMPARE(text(ed), QStringLiteral("one <B>two"));
+    }
+
     void closeQuestion_data()
     {
         QTest::addColumn<int>("answer");
