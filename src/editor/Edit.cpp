@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -77,7 +78,7 @@ void collectActions(const QMenu *menu, QList<QAction *> &out)
     for (QAction *a : menu->actions()) {
         if (a->menu())
             collectActions(a->menu(), out);
-        else if (!a->isSeparator())
+        else if (!a->isSeparator() && a->isVisible())
             out << a;
     }
 }
@@ -439,7 +440,7 @@ void Tedicion::ajustaVentana()
 
 void Tedicion::FormActivate()
 {
-    const QString text = Viewer->isVisible() ? nombre->text() : windowTitle();
+    const QString text = !showsSource() ? nombre->text() : windowTitle();
     const qsizetype sep = text.lastIndexOf(QLatin1Char('/'));
     if (sep < 0)
         return;
@@ -517,6 +518,11 @@ bool Tedicion::eventFilter(QObject *watched, QEvent *e)
         QList<QAction *> actions;
         for (QMenu *m : {Archivo1, Edicin1, Style1, Insert1, Table1, Form1})
             collectActions(m, actions);
+        // The frame's menus too (View > Style Tags is Ctrl+Y, the editor's redo key).
+        if (Main)
+            for (QAction *a : Main->menuBar()->actions())
+                if (a->menu() && a->isVisible())
+                    collectActions(a->menu(), actions);
         for (QAction *a : std::as_const(actions)) {
             if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
                 e->ignore();

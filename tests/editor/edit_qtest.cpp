@@ -380,6 +380,11 @@ private slots:
         QCOMPARE(ed->Memo1->textCursor().selectionEnd(), 13);
         QTest::keyClick(ed->Memo1, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(text(ed), QStringLiteral("ab \u00E9t\u00E9 cd\nline two"));
+        // The frame's View > Style Tags keeps Ctrl+Y while the editor has the focus.
+        QSignalSpy styleTags(main->StyleTags1, &QAction::triggered);
+        QTest::keyClick(ed->Memo1, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(main->StyleTags1->isVisible() && main->StyleTags1->isEnabled());
+        QCOMPARE(styleTags.count(), 1);
         // A long selection is converted whole.
         ed->Memo1->setPlainText(QString(1000, QLatin1Char('a')));
         ed->Memo1->selectAll();
