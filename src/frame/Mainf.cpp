@@ -5,6 +5,7 @@
 #include "frame/Recent.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
+#include "markup/Tags.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
 #include "platform/Modal.h"
@@ -687,7 +688,14 @@ void TMain::Charset()
     w->resize(w->width(), step.clientHeight);
 }
 
-void TMain::ShowTags() {}
+void TMain::ShowTags()
+{
+    // Every call opens a further palette; each one frees itself when closed.
+    auto *palette = new Testilos(this);
+    palette->cargarOut();
+    palette->show();
+    activateWindow();
+}
 
 void TMain::resolution(QObject *sender)
 {

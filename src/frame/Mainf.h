@@ -2,6 +2,8 @@
 // bar, the tool bar, the status panel and the start page, and keeps the shared state.
 #pragma once
 
+#include "markup/Maintags.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
@@ -153,6 +155,17 @@ public:
     void NewClick();
 
     // ---- Tag builders and insertion routines (Maintags.cpp) -------------------------------
+    // They act on the active editing window's source editor; each call is one step for Undo.
+    void tagDoble(const QString &opening, const QString &closing);
+    void tagA(const QString &name);
+    void tagB(const QString &name);
+    void tagt(const QString &text);
+    void tagSimpleRet(const QString &name, bool withBreak);
+    void tagSimples(const QString &name);
+    // Whether to offer the HTML 3.0 variant of an element (shows the hint when not).
+    bool HTML3Enabled(const ShiftState &shift);
+    // Runs the palette row with the caption: title, undo snapshot, then its builder.
+    void comandos(QObject *sender, const QString &caption, const ShiftState &shift);
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
 
