@@ -903,4 +903,17 @@ void TMain::FormCloseQuery()
 
 // ---- New page ----------------------------------------------------------------------------
 
-void TMain::NewClick() {}
+void TMain::NewClick()
+{
+    auto *ed = new Tedicion(this);
+    const QString name = QStringLiteral("File_%1").arg(documentCounter + 1);
+    ed->setObjectName(name);
+    ed->nombre->setText(name);
+    addEditor(ed);
+    // New pages get no document-type line.
+    writeHTML(QString());
+    ++documentCounter;
+    actualizaMenuesyBotones();
+    ed->applyEditorAppearance();
+    resolution(this);
+}

@@ -166,6 +166,13 @@ public:
     bool HTML3Enabled(const ShiftState &shift);
     // Runs the palette row with the caption: title, undo snapshot, then its builder.
     void comandos(QObject *sender, const QString &caption, const ShiftState &shift);
+    // Asks for the document type and puts its line at the top of the page: "cancel", or the
+    // fourth character of the line written.
+    QString tagDTD();
+    // Puts the document-type line and the skeleton in front of the page's text.
+    void tagStandard();
+    // Appends the page skeleton, with the document-type line of a level "2", "3" or "N".
+    void writeHTML(const QString &level);
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
 

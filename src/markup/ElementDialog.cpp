@@ -5,6 +5,7 @@
 #include "platform/Modal.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -79,6 +80,12 @@ QString ElementDialog::captionMark(const QString &code)
 void ElementDialog::applyVariant(const QString &code)
 {
     addCaptionMark(captionMark(code));
+}
+
+void ElementDialog::setClientSize(int width, int height)
+{
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setFixedSize(width, height);
 }
 
 void ElementDialog::addCaptionMark(const QString &mark)

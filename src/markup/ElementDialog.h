@@ -61,6 +61,8 @@ protected:
     // Builds the finished tag in TagText, for dialogs that compose their own.
     virtual void compose() {}
 
+    // Keeps the stated client size instead of shrinking to the contents.
+    void setClientSize(int width, int height);
     void addCaptionMark(const QString &mark);
     // Warns, focuses the field; the caller then refuses the OK.
     void refuse(QWidget *field, const QString &warning);

@@ -4,7 +4,10 @@
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
+#include "markup/Dtd.h"
 #include "markup/EditTarget.h"
+#include "markup/Spec.h"
+#include "platform/Modal.h"
 #include "markup/Tags.h"
 
 #include <QLabel>
@@ -216,9 +219,67 @@ void TMain::comandos(QObject *sender, const QString &caption, const ShiftState &
         tagA(QString::fromLatin1(row->tagName));
         break;
     case Builder::TagDTD:
+        tagDTD();
+        break;
     case Builder::TagStandard:
+        tagStandard();
+        break;
     case Builder::Later:
         // The builders of the element dialogs join here.
         break;
     }
+}
+
+// ---- Document skeleton -------------------------------------------------------------------
+
+// The document-type line the user picks; empty when the dialog was not confirmed.
+static QString askDocumentType(TMain *main)
+{
+    TFDTD dialog(main);
+    if (!runModal(dialog))
+        return {};
+    return documentTypeLine(dialog.level());
+}
+
+QString TMain::tagDTD()
+{
+    if (!activeEditor())
+        return QStringLiteral("cancel");
+    const QString line = askDocumentType(this);
+    if (line.isEmpty())
+        return QStringLiteral("cancel");
+    onActiveEditor(this, [&](EditTarget &t) { putDocumentType(t, line); });
+    return line.mid(3, 1);
+}
+
+void TMain::tagStandard()
+{
+    if (!activeEditor())
+        return;
+    // The page is rebuilt only once the type is confirmed: Cancel leaves text and caret as
+    // they were.
+    const QString line = askDocumentType(this);
+    if (line.isEmpty())
+        return;
+    onActiveEditor(this, [&](EditTarget &t) { putInStandardFrame(t, line); });
+}
+
+void TMain::writeHTML(const QString &level)
+{
+    onActiveEditor(this, [&](EditTarget &t) {
+        const QString docType = documentTypeLine(level);
+        if (!docType.isEmpty())
+            t.appendLine(docType);
+        QString html = htmlStartLine({});
+        QString body = bodyStartLine({});
+        if (level == QLatin1String("3") || level == QLatin1String("N")) {
+            Tspecs specs(this);
+            if (!runModal(specs))
+                return;
+            const SpecsFields f = specs.fields();
+            html = htmlStartLine(f.role);
+            body = bodyStartLine(f.backgroundImage);
+        }
+        appendSkeleton(t, html, body);
+    });
 }

@@ -18,8 +18,8 @@ int paletteHeight = 303;
 const QList<CommandRow> &commandTable()
 {
     static const QList<CommandRow> rows = {
-    {54, "Doc. Type Definition", "", 1, PaletteTab::Structure, "HTML", RowModes::Standard, Builder::Later, ""},
-    {68, "Standard tags", "", 1, PaletteTab::Structure, "HTML", RowModes::Standard, Builder::Later, ""},
+    {54, "Doc. Type Definition", "", 1, PaletteTab::Structure, "HTML", RowModes::Standard, Builder::TagDTD, ""},
+    {68, "Standard tags", "", 1, PaletteTab::Structure, "HTML", RowModes::Standard, Builder::TagStandard, ""},
     {47, "Title", "", 1, PaletteTab::Structure, "Head", RowModes::Both, Builder::Later, ""},
     {48, "IsIndex", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, Builder::Later, ""},
     {89, "IsIndex [N]", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, Builder::Later, ""},
