@@ -166,6 +166,8 @@ public:
     bool HTML3Enabled(const ShiftState &shift);
     // Runs the palette row with the caption: title, undo snapshot, then its builder.
     void comandos(QObject *sender, const QString &caption, const ShiftState &shift);
+    // The builder of a row that has one of its own, by the row's code.
+    void runBuilder(int code, const ShiftState &shift);
     // Asks for the document type and puts its line at the top of the page: "cancel", or the
     // fourth character of the line written.
     QString tagDTD();

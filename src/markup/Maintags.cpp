@@ -185,7 +185,6 @@ bool TMain::HTML3Enabled(const ShiftState &shift)
 void TMain::comandos(QObject *sender, const QString &caption, const ShiftState &shift)
 {
     Q_UNUSED(sender);
-    Q_UNUSED(shift);
     activateWindow();
     const QString name = trimSpaces(caption);
     setWindowTitle(name);
@@ -206,6 +205,7 @@ void TMain::comandos(QObject *sender, const QString &caption, const ShiftState &
     if (!row)
         return;
     switch (row->builder) {
+    case Builder::Heading:
     case Builder::TagA:
         tagA(QString::fromLatin1(row->tagName));
         break;
@@ -215,17 +215,25 @@ void TMain::comandos(QObject *sender, const QString &caption, const ShiftState &
     case Builder::TagSimples:
         tagSimples(QString::fromLatin1(row->tagName));
         break;
-    case Builder::Heading:
-        tagA(QString::fromLatin1(row->tagName));
+    case Builder::Own:
+        runBuilder(code, shift);
         break;
-    case Builder::TagDTD:
+    }
+}
+
+void TMain::runBuilder(int code, const ShiftState &shift)
+{
+    Q_UNUSED(shift);
+    switch (code) {
+    case 54:
         tagDTD();
         break;
-    case Builder::TagStandard:
+    case 68:
         tagStandard();
         break;
-    case Builder::Later:
-        // The builders of the element dialogs join here.
+    default:
+        // The element dialogs' builders join here by their codes; a row without one runs
+        // nothing beyond the snapshot.
         break;
     }
 }

@@ -14,9 +14,9 @@ class QTabBar;
 
 enum class PaletteTab { Structure, Elements };
 enum class RowModes { Standard, Quarvel, Both };
-// What a row runs beyond the undo snapshot. Rows of the element dialogs run their builders as
-// those are linked in; until then they run nothing more.
-enum class Builder { Heading, TagA, TagB, TagSimples, TagDTD, TagStandard, Later };
+// What a row runs beyond the undo snapshot: one of the insertion routines with the row's tag,
+// or a builder of its own, which TMain::runBuilder picks by the row's code.
+enum class Builder { Heading, TagA, TagB, TagSimples, Own };
 
 struct CommandRow {
     int code;

@@ -8,8 +8,8 @@ namespace {
 
 // code | caption (standard / quarvel) | blanks | tab | group | modes | builder and tag
 const char *const documentedTable = R"(
-54 | Doc. Type Definition | 1 | Structure | HTML | standard | tagDTD
-68 | Standard tags | 1 | Structure | HTML | standard | tagStandard
+54 | Doc. Type Definition | 1 | Structure | HTML | standard | 
+68 | Standard tags | 1 | Structure | HTML | standard | 
 47 | Title | 1 | Structure | Head | both | 
 48 | IsIndex | 1 | Structure | Head | standard | 
 89 | IsIndex [N] | 1 | Structure | Head | standard | 
@@ -127,8 +127,6 @@ QString builderText(const CommandRow &r)
     case Builder::TagA: return QStringLiteral("tagA ") + r.tagName;
     case Builder::TagB: return QStringLiteral("tagB ") + r.tagName;
     case Builder::TagSimples: return QStringLiteral("tagSimples ") + r.tagName;
-    case Builder::TagDTD: return QStringLiteral("tagDTD");
-    case Builder::TagStandard: return QStringLiteral("tagStandard");
     default: return {};
     }
 }
