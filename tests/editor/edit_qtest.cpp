@@ -504,11 +504,13 @@ private slots:
     void encryptItemWaitsForItsCommand()
     {
         Tedicion *ed = open(QStringLiteral("page.htm"), "x");
+        const auto linked = Tedicion::encryptCommand;
+        Tedicion::encryptCommand = nullptr;
         ed->Encrypt1->trigger(); // no command linked: nothing happens
         Tedicion *got = nullptr;
         Tedicion::encryptCommand = [&got](Tedicion *e) { got = e; };
         ed->Encrypt1->trigger();
-        Tedicion::encryptCommand = nullptr;
+        Tedicion::encryptCommand = linked;
         QCOMPARE(got, ed);
     }
 

@@ -838,8 +838,9 @@ void MainWindowTest::shortcutsAreNotAmbiguous()
     QCOMPARE(frameNew.count(), 1);
     // An editing window's File menu brings the same shortcut; only its item runs.
     auto *ed = open(QStringLiteral("/tmp/a.htm"));
-    QAction *edNew = ed->Archivo1->addAction(QStringLiteral("&New"));
-    edNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    QAction *edNew = ed->Nuevo1;
+    QVERIFY(edNew);
+    QCOMPARE(edNew->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     QSignalSpy editorNew(edNew, &QAction::triggered);
     QApplication::setActiveWindow(main);
     QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
