@@ -324,8 +324,10 @@ private slots:
         QCOMPARE(script->messages(), QStringList{"Save the changes to pub?"});
         QVERIFY(publicationOpen);
 
-        script->answer(Modal::Answer::No);
+        // Yes saves (through Save as, the publication being new) and lets the program end.
+        script->answer(Modal::Answer::Yes).answerFile(tmp("atexit.pub"));
         QVERIFY(main->close());
+        QCOMPARE(readAll(tmp("atexit.pub")), writePub(w->publication()));
     }
 
     void saveAsWritesTheFileAndAsksBeforeReplacing()
