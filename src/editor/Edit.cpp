@@ -124,6 +124,11 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     setWidget(m_stack);
 
     buildMenus();
+    // Ctrl+W belongs to "To Lowercase"; the window's own Close keeps Ctrl+F4.
+    if (QMenu *sys = systemMenu())
+        for (QAction *a : sys->actions())
+            if (a->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+W"))))
+                a->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
     applyEditorAppearance();
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!skipChange)
@@ -226,6 +231,19 @@ void Tedicion::buildMenus()
     connect(Colordefondo1, &QAction::triggered, this, [this] { Colordefondo1Click(); });
     connect(ToUppercase1, &QAction::triggered, this, [this] { changeCase(true); });
     connect(ToLowercase1, &QAction::triggered, this, [this] { changeCase(false); });
+
+    // Preferences, also offered while the page is being edited.
+    Style1->addSeparator();
+    Preferences1 = Style1->addAction(QStringLiteral("Preferences..."));
+    Preferences1->setObjectName(QStringLiteral("Preferences1"));
+    Preferences1->setStatusTip(QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
+    connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+}
+
+void Tedicion::Preferences1Click()
+{
+    if (Main)
+        Main->Preferences1Click();
 }
 
 QList<QMenu *> Tedicion::groupMenus() const { return {Edicin1, Style1, Insert1, Table1, Form1}; }
@@ -639,6 +657,11 @@ void Tedicion::printSource(QPrinter &printer)
 void Tedicion::Deleteparagraphs1Click()
 {
     QTextDocument *doc = Memo1->document();
+    bool any = false;
+    for (QTextBlock b = doc->begin(); b.isValid() && !any; b = b.next())
+        any = b.length() == 1 && doc->blockCount() > 1;
+    if (!any)
+        return;
     beginCommand();
     QTextCursor c(doc);
     c.beginEditBlock();

@@ -2,6 +2,7 @@
 
 #include "editor/Edit.h"
 #include "editor/Pagefile.h"
+#include "frame/Prefs.h"
 #include "frame/Recent.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
@@ -10,6 +11,7 @@
 #include "platform/HelpEngine.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
+#include "publish/Compila.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,6 +233,10 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
 TMain::~TMain()
 {
+    // The windows destroyed with the frame must not call back into it.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    for (Tedicion *ed : editors())
+        disconnect(ed, nullptr, this, nullptr);
     // FormDestroy
     commandCodes.clear();
     commandNames.clear();
@@ -270,6 +276,11 @@ void TMain::buildMenus()
     CopFil2 = item(CompilePub1, "CopFil2", QStringLiteral("Copy (htm)"),
                    QStringLiteral("Copy the publication files to a temporary output directory"));
     CopFil2->setEnabled(false);
+    wirePublicationMenu();
+    connect(CopFil1, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil1); }); });
+    connect(CopFil2, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil2); }); });
+    // The editing windows' "Save as Encrypted..." (Htefile.cpp).
+    Tedicion::encryptCommand = [](Tedicion *ed) { ed->Encrypt1Click(); };
 
     View1 = new QMenu(QStringLiteral("View"), this);
     View1->setObjectName(QStringLiteral("View1"));
@@ -292,6 +303,7 @@ void TMain::buildMenus()
     // The tick is the program's own: undo Qt's automatic toggle before resolution() inverts it.
     connect(_800, &QAction::triggered, this, [this] { _800->setChecked(!_800->isChecked()); guarded([this] { resolution(_800); }); });
     connect(_640, &QAction::triggered, this, [this] { _640->setChecked(!_640->isChecked()); guarded([this] { resolution(_640); }); });
+    buildPreferencesItem();
 
     Window1 = new QMenu(QStringLiteral("Window"), this);
     Window1->setObjectName(QStringLiteral("Window1"));
@@ -398,6 +410,7 @@ void TMain::FormCreate()
         setGeometry(sc->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     styleMode = QStringLiteral("quarvel");
+    loadConfigIni();
 }
 
 void TMain::cargarSetupIni()
@@ -476,6 +489,13 @@ void TMain::mergeMenus()
         bar->removeAction(a);
     Tedicion *ed = activeEditor();
     bar->addAction(ed ? ed->Archivo1->menuAction() : File1->menuAction());
+    // While an editing window's File menu stands in, its items own the shortcuts (two actions
+    // on one key would leave the key dead).
+    for (QAction *a : File1->actions()) {
+        if (!a->property("fileShortcut").isValid())
+            a->setProperty("fileShortcut", a->shortcut());
+        a->setShortcut(ed ? QKeySequence() : a->property("fileShortcut").value<QKeySequence>());
+    }
     bar->addAction(Publication1->menuAction());
     if (ed)
         for (QMenu *m : ed->groupMenus())
@@ -782,6 +802,10 @@ void TMain::closeEvent(QCloseEvent *e)
             return;
         }
     }
+    if (!publicationMayExit()) {
+        e->ignore();
+        return;
+    }
     FormCloseQuery();
     // Then every window is destroyed without further questions.
     for (Tedicion *ed : editors())
@@ -899,6 +923,73 @@ void TMain::FormCloseQuery()
         return;
     if (!writeFileAtomically(programDir + QStringLiteral("recent.ini"), joinTextLines(recFiles->entries())))
         Modal::beep();
+}
+
+// ---- Preferences -------------------------------------------------------------------------
+
+void TMain::buildPreferencesItem()
+{
+    View1->addSeparator()->setObjectName(QStringLiteral("N5"));
+    Preferences1 = item(View1, "Preferences1", QStringLiteral("Preferences..."),
+                        QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
+    connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+}
+
+void TMain::Preferences1Click()
+{
+    PrefSettings s;
+    bool ok = false;
+    {
+        Tpreferencias dialog(this);
+        preferencias = &dialog;
+        struct Release {
+            ~Release() { preferencias = nullptr; }
+        } release;
+        dialog.setFields({previewBrowser, browserPathA, browserPathB, browserPathC,
+                          ctrlShowsHtml3, styleMode});
+        ok = runModal(dialog);
+        if (ok)
+            s = dialog.fields();
+    }
+    if (!ok)
+        return;
+    browserPathA = s.browserPathA;
+    browserPathB = s.browserPathB;
+    browserPathC = s.browserPathC;
+    previewBrowser = s.previewBrowser;
+    ctrlShowsHtml3 = s.ctrlShowsHtml3;
+    html3Hint = html3HintFor(ctrlShowsHtml3);
+    if (s.styleMode == QLatin1String("quarvel"))
+        setQuarvel();
+    else
+        setStandard();
+    // The settings are in effect even when the file cannot be written.
+    QString error;
+    if (!writeConfigIni(programDir + QStringLiteral("config.ini"), s, &error))
+        Modal::message(error, Modal::Kind::Error, Modal::Buttons::Ok, this);
+}
+
+void TMain::loadConfigIni()
+{
+    const ConfigIniValues v = readConfigIni(programDir + QStringLiteral("config.ini"));
+    if (v.previewBrowser)
+        previewBrowser = *v.previewBrowser;
+    if (v.browserPathA)
+        browserPathA = *v.browserPathA;
+    if (v.browserPathB)
+        browserPathB = *v.browserPathB;
+    if (v.browserPathC)
+        browserPathC = *v.browserPathC;
+    if (v.ctrlShowsHtml3) {
+        ctrlShowsHtml3 = *v.ctrlShowsHtml3;
+        html3Hint = html3HintFor(ctrlShowsHtml3);
+    }
+    if (v.styleMode) {
+        if (*v.styleMode == QLatin1String("quarvel"))
+            setQuarvel();
+        else
+            setStandard();
+    }
 }
 
 // ---- New page ----------------------------------------------------------------------------

@@ -150,6 +150,11 @@ public:
     // ---- Preview --------------------------------------------------------------------------
 
     // ---- Preferences ----------------------------------------------------------------------
+    QAction *Preferences1 = nullptr;   // View > Preferences...
+    void Preferences1Click();
+    // Applies what "config.ini" in programDir holds (at start); a missing file changes nothing.
+    void loadConfigIni();
+    void buildPreferencesItem();
 
     // ---- New page -------------------------------------------------------------------------
     void NewClick();
@@ -177,6 +182,13 @@ public:
     void writeHTML(const QString &level);
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
+    void NewPub1Click();
+    void Openpub1Click();
+    void SavePub1Click();
+    void SaveasPub1Click();
+    void wirePublicationMenu();
+    // Both Compile Pub items: the publication window's compile (Compilecopy.cpp).
+    void CopyFilesPub(QObject *sender);
 
 protected:
     bool event(QEvent *e) override;
