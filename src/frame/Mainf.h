@@ -2,8 +2,6 @@
 // bar, the tool bar, the status panel and the start page, and keeps the shared state.
 #pragma once
 
-#include "markup/Maintags.h"
-
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
@@ -20,6 +18,7 @@ class QPlainTextEdit;
 class QToolButton;
 class THTMLViewer;
 class Tedicion;
+struct ShiftState;
 
 // ---- Globals of the main window's module -------------------------------------------------
 extern QString programDir;        // the executable's folder, with a trailing separator
