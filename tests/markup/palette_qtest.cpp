@@ -278,6 +278,23 @@ private slots:
         QCOMPARE(p->width(), 200);
     }
 
+    void dispatchByTheListsOfTheNewestPalette()
+    {
+        Tedicion *ed = openPage(QStringLiteral("t"));
+        commandNames = QStringList{"Far", "Third", "Zero"};
+        commandCodes = QStringList{"150", "3", "0"};
+        for (const char *caption : {"Far", "  Zero ", "Unknown"}) {
+            ed->modified = false;
+            main->comandos(nullptr, QString::fromLatin1(caption), {});
+            QCOMPARE(main->windowTitle(), QString::fromLatin1(caption).trimmed());
+            QVERIFY(ed->modified);   // the snapshot is taken for every caption
+            QCOMPARE(ed->memoText(), QStringLiteral("t"));
+        }
+        select(ed->Memo1, 0, 1);
+        main->comandos(nullptr, QStringLiteral(" Third"), {});
+        QCOMPARE(ed->memoText(), QStringLiteral("<H3>t</H3>"));
+    }
+
     void html3SwitchShowsTheHint()
     {
         html3Hint = QStringLiteral("Press control for show HTML 3 options");
