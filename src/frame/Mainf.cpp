@@ -6,6 +6,7 @@
 #include "frame/Recent.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
+#include "markup/Tags.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
 #include "platform/Modal.h"
@@ -700,7 +701,14 @@ void TMain::Charset()
     w->resize(w->width(), step.clientHeight);
 }
 
-void TMain::ShowTags() {}
+void TMain::ShowTags()
+{
+    // Every call opens a further palette; each one frees itself when closed.
+    auto *palette = new Testilos(this);
+    palette->cargarOut();
+    palette->show();
+    activateWindow();
+}
 
 void TMain::resolution(QObject *sender)
 {
@@ -979,4 +987,17 @@ void TMain::loadConfigIni()
 
 // ---- New page ----------------------------------------------------------------------------
 
-void TMain::NewClick() {}
+void TMain::NewClick()
+{
+    auto *ed = new Tedicion(this);
+    const QString name = QStringLiteral("File_%1").arg(documentCounter + 1);
+    ed->setObjectName(name);
+    ed->nombre->setText(name);
+    addEditor(ed);
+    // New pages get no document-type line.
+    writeHTML(QString());
+    ++documentCounter;
+    actualizaMenuesyBotones();
+    ed->applyEditorAppearance();
+    resolution(this);
+}

@@ -37,8 +37,6 @@ bool confirmOverwrite = false;
 bool compileFailed = false;
 QString publicationDir;
 
-std::function<void(const QString &)> openPublicationPage;
-
 void initPublicationGlobals()
 {
     compilar = nullptr;
@@ -645,10 +643,11 @@ void Tcompilar::pasteBtClick()
 void Tcompilar::editarClick()
 {
     const QStringList pages = editOrder(articleList());
-    for (const QString &entry : pages) {
-        if (openPublicationPage)
-            openPublicationPage(publicationDir + entry);
-    }
+    if (!m_owner)
+        return;
+    // Each page opens in its own editing window; a missing one is reported by the opening.
+    for (const QString &entry : pages)
+        m_owner->OpenHTM(publicationDir + entry);
     if (pages.size() > 1 && m_owner)
         m_owner->Cascada1Click();
 }

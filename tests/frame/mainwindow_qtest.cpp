@@ -839,6 +839,7 @@ void MainWindowTest::shortcutsAreNotAmbiguous()
     // An editing window's File menu brings the same shortcut; only its item runs.
     auto *ed = open(QStringLiteral("/tmp/a.htm"));
     QAction *edNew = ed->Nuevo1;
+    QVERIFY(edNew);
     QCOMPARE(edNew->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     QSignalSpy editorNew(edNew, &QAction::triggered);
     QApplication::setActiveWindow(main);

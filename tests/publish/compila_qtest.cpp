@@ -51,7 +51,7 @@ private:
     TMain *main = nullptr;
     ModalScript *script = nullptr;
     QTemporaryDir *dir = nullptr;
-    QStringList opened;
+    QString startDir;   // page opening moves the working directory; it is put back
 
     Tcompilar *newWindow()
     {
@@ -75,22 +75,14 @@ private slots:
     {
         initMainGlobals();
         initPublicationGlobals();
+        startDir = QDir::currentPath();
         main = new TMain;
         script = new ModalScript;
         dir = new QTemporaryDir;
-        opened.clear();
-        openPublicationPage = [this](const QString &path) {
-            opened << path;
-            auto *ed = new Tedicion(main);
-            ed->setWindowTitle(path);
-            ed->resize(200, 150);
-            main->addEditor(ed);
-        };
     }
 
     void cleanup()
     {
-        openPublicationPage = nullptr;
         // Editing windows go first: the frame's window-activation handler must not run while
         // the frame is being destroyed.
         for (Tedicion *ed : main->editors())
@@ -100,6 +92,7 @@ private slots:
         flushDeletes();
         QCOMPARE(script->unexpected(), 0);
         delete script;
+        QDir::setCurrent(startDir);
         delete dir;
         QVERIFY(!compilar);
         QVERIFY(!publicationOpen);
@@ -250,11 +243,17 @@ private slots:
         main->show();
         Tcompilar *w = newWindow();
         publicationDir = dir->path() + QLatin1Char('/');
-        fill(w, {"a.htm", "b.htm", "c.htm", "d.htm", "e.htm"}, {0, 2, 4});
+        for (const char *name : {"a.htm", "b.htm", "C.HTM", "d.htm", "e.htm"})
+            writeFile(tmp(name), QByteArray("<html>") + name + "</html>\r\n");
+        fill(w, {"a.htm", "b.htm", "C.HTM", "d.htm", "e.htm", "gone.htm"}, {0, 2, 4, 5});
         w->editar->click();
-        QCOMPARE(opened, (QStringList{publicationDir + "e.htm", publicationDir + "c.htm", publicationDir + "a.htm"}));
+        // The missing page is reported by the page opening; the others open, bottom first.
+        QCOMPARE(script->messages(), QStringList{"GONE.HTM not exists"});
         const QList<QMdiSubWindow *> subs = main->mdiArea->subWindowList(QMdiArea::CreationOrder);
-        QCOMPARE(subs.size(), 3);
+        QStringList titles;
+        for (QMdiSubWindow *s : subs)
+            titles << s->windowTitle();
+        QCOMPARE(titles, (QStringList{tmp("e.htm"), tmp("C.HTM"), tmp("a.htm")}));
         // Cascaded: each window below and right of the one before it.
         for (int i = 1; i < subs.size(); ++i) {
             QVERIFY(subs.at(i)->x() > subs.at(i - 1)->x());
@@ -325,8 +324,10 @@ private slots:
         QCOMPARE(script->messages(), QStringList{"Save the changes to pub?"});
         QVERIFY(publicationOpen);
 
-        script->answer(Modal::Answer::No);
+        // Yes saves (through Save as, the publication being new) and lets the program end.
+        script->answer(Modal::Answer::Yes).answerFile(tmp("atexit.pub"));
         QVERIFY(main->close());
+        QCOMPARE(readAll(tmp("atexit.pub")), writePub(w->publication()));
     }
 
     void saveAsWritesTheFileAndAsksBeforeReplacing()
