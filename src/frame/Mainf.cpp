@@ -214,8 +214,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
     Memo1 = new QPlainTextEdit(central);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(QFont(QStringLiteral("Courier New")));
-    Memo1->hide();
+    Memo1->hide(); // its font, "Courier New", is set once the window has been painted
     Memo1->setPlainText(QStringLiteral("<body>\n<h1></h1>\n<CENTER>\n<H3>Velorin HTML 1.4</H3>\n"
                                        "<br><br>\n</CENTER>\n</BODY>"));
 
@@ -430,6 +429,8 @@ void TMain::showEvent(QShowEvent *e)
     if (m_firstShow) {
         m_firstShow = false;
         QTimer::singleShot(0, this, [this] {
+            // Memo1 is never shown: loading a font for it need not delay the first paint.
+            Memo1->setFont(QFont(QStringLiteral("Courier New")));
             if (firstPaint)
                 guarded([this] { FormPaint(); });
         });

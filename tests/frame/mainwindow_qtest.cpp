@@ -159,6 +159,7 @@ void MainWindowTest::startState()
              (QStringList{"<body>", "<h1></h1>", "<CENTER>", "<H3>Velorin HTML 1.4</H3>",
                           "<br><br>", "</CENTER>", "</BODY>"}));
     QVERIFY(!main->Memo1->isVisible());
+    QTRY_COMPARE(main->Memo1->font().family(), QStringLiteral("Courier New"));
     QVERIFY(!main->Barra2->isVisible());
     QCOMPARE(main->Barra1->height(), 26);
     QCOMPARE(main->status->height(), 18);
