@@ -679,11 +679,14 @@ void TMain::Charset()
     QWidget *w = metacaracteres;
     if (!w)
         return;
-    const CharsetStep step = charsetStep(w->isVisible(), w->height());
+    // A window cannot always be 0 high (an X server makes it at least 1, a layout keeps its
+    // minimum): at its smallest height it counts as rolled up.
+    const int h = w->height();
+    const CharsetStep step = charsetStep(w->isVisible(), h <= qMax(1, w->minimumHeight()) ? 0 : h);
+    w->resize(w->width(), step.clientHeight);
     if (step.show)
         w->show();
     w->raise();
-    w->resize(w->width(), step.clientHeight);
 }
 
 void TMain::ShowTags() {}

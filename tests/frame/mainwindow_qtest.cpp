@@ -598,6 +598,20 @@ void MainWindowTest::charsetWindow()
     main->Characterset1->trigger();
     QVERIFY(w->isVisible());
     QCOMPARE(w->height(), 303);
+
+    // A window that cannot be made 0 high (a layout keeps a minimum, an X server keeps 1)
+    // still rolls up to its smallest height and down again.
+    for (int smallest : {1, 60}) {
+        auto *v = new QWidget(main, Qt::Tool);
+        v->setMinimumHeight(smallest);
+        main->metacaracteres = v;
+        heights.clear();
+        for (int i = 0; i < 4; ++i) {
+            main->Schar->click();
+            heights << v->height();
+        }
+        QCOMPARE(heights, (QList<int>{303, smallest, 303, smallest}));
+    }
 }
 
 void MainWindowTest::presets()
