@@ -517,7 +517,8 @@ void MainWindowTest::cycle()
     a->Memo1->selectAll();
     showSource(a, false); // a shows its rendered page
     QCOMPARE(main->activeEditor(), b);
-    QVERIFY(QTest::qWaitForWindowExposed(b));
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
     QTest::keyClick(main, Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(main->activeEditor(), a);
     for (const char *n : {"CopyBtn", "CutBtn", "PasteBtn", "linkHTML", "linkPicture", "linkAVI"})
@@ -849,6 +850,8 @@ void MainWindowTest::exitAnsweredCancel()
 void MainWindowTest::shortcutsAreNotAmbiguous()
 {
     QSignalSpy frameNew(main->New, &QAction::triggered);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
     QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(frameNew.count(), 1);
     // An editing window's File menu brings the same shortcut; only its item runs.
@@ -856,7 +859,6 @@ void MainWindowTest::shortcutsAreNotAmbiguous()
     QAction *edNew = ed->Archivo1->addAction(QStringLiteral("&New"));
     edNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     QSignalSpy editorNew(edNew, &QAction::triggered);
-    QApplication::setActiveWindow(main);
     QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(editorNew.count(), 1);
     QCOMPARE(frameNew.count(), 1);
