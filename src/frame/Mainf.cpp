@@ -501,7 +501,8 @@ void TMain::rebuildWindowMenu()
     int n = 1;
     for (Tedicion *ed : list) {
         auto *a = new QAction(QStringLiteral("&%1 %2").arg(n++).arg(ed->windowTitle()), Window1);
-        a->setCheckable(true);
+        // Only the active window's entry carries a tick.
+        a->setCheckable(ed == active);
         a->setChecked(ed == active);
         connect(a, &QAction::triggered, this, [this, ed = QPointer<Tedicion>(ed)] {
             if (ed)
@@ -760,7 +761,9 @@ void TMain::HTMLHelp1Click() { HelpEngine::showContents(QStringLiteral("HTML1.HL
 void TMain::Acercade1Click()
 {
     Tpresenta box(this);
+    presenta = &box;
     runModal(box);
+    presenta = nullptr;
 }
 
 // ---- Exit --------------------------------------------------------------------------------

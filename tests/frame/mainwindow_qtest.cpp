@@ -427,6 +427,7 @@ void MainWindowTest::windowMenuListsAndTicksEditors()
         entries << a->text();
         if (a->isChecked())
             ticked << a->text();
+        QCOMPARE(a->isCheckable(), a->isChecked()); // no empty boxes beside the others
         if (a->text().endsWith("nombre"))
             entryC = a;
     }
@@ -777,6 +778,7 @@ void MainWindowTest::aboutBox()
         checked = true;
         [&] {
             QVERIFY(qobject_cast<Tpresenta *>(&d));
+            QCOMPARE(presenta, &d);
             QCOMPARE(d.objectName(), QStringLiteral("presenta"));
             QCOMPARE(d.parentWidget(), main);
             QCOMPARE(d.size(), QSize(321, 182));
@@ -809,6 +811,7 @@ void MainWindowTest::aboutBox()
     QVERIFY(checked);
     QVERIFY(script->allUsed());
     QVERIFY(main->findChildren<Tpresenta *>().isEmpty()); // freed afterwards
+    QCOMPARE(presenta, nullptr);
 }
 
 void MainWindowTest::exitClosesEveryWindow()
