@@ -1,4 +1,5 @@
 #include "frame/Mainf.h"
+#include "frame/Recent.h"
 #include "platform/Application.h"
 
 int main(int argc, char **argv)
@@ -8,6 +9,8 @@ int main(int argc, char **argv)
     Application::setApplicationDisplayName(QStringLiteral("Velorin HTML 1.4"));
     initMainGlobals();
     auto *main = new TMain;
+    main->commandLine = app.arguments().mid(1);
+    recFiles = new TrecFiles(main);
     main->show();
     const int rc = app.exec();
     delete main;

@@ -1,13 +1,88 @@
 #include "editor/Edit.h"
 
 #include "frame/Mainf.h"
+#include "frame/Utiles.h"
+#include "platform/Application.h"
+#include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QToolButton>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+
+std::function<void(Tedicion *)> Tedicion::encryptCommand;
+
+namespace {
+
+QAction *item(QMenu *menu, const char *name, const QString &caption, const QString &hint,
+              const QKeySequence &shortcut = {})
+{
+    auto *a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setStatusTip(hint);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+QMenu *submenu(QMenu *parent, const char *name, const QString &caption, const QString &hint)
+{
+    QMenu *m = parent->addMenu(caption);
+    m->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setStatusTip(hint);
+    return m;
+}
+
+// Whether a file name has an extension: a dot after its last folder separator.
+bool hasExtension(const QString &name)
+{
+    const qsizetype sep = name.lastIndexOf(QLatin1Char('/'));
+    return name.indexOf(QLatin1Char('.'), sep + 1) >= 0;
+}
+
+// The name with its extension replaced (or added).
+QString changeExtension(const QString &name, const QString &ext)
+{
+    const qsizetype sep = name.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot > sep ? name.left(dot) : name) + ext;
+}
+
+bool clipboardHasText()
+{
+    const QMimeData *d = QApplication::clipboard()->mimeData();
+    return d && d->hasText();
+}
+
+void collectActions(const QMenu *menu, QList<QAction *> &out)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->menu())
+            collectActions(a->menu(), out);
+        else if (!a->isSeparator())
+            out << a;
+    }
+}
+
+} // namespace
 
 Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
 {
@@ -15,43 +90,167 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     setAttribute(Qt::WA_DeleteOnClose);
     Q_UNUSED(owner);
 
-    auto *body = new QWidget(this);
-    m_stack = new QStackedWidget(body);
+    m_stack = new QStackedWidget(this);
     Memo1 = new QPlainTextEdit(m_stack);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Page source"));
+    Memo1->setStatusTip(QStringLiteral(" "));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(false);
+    // The window keeps its own one-level undo.
+    Memo1->setUndoRedoEnabled(false);
+    // The selection stays visible while another window has the focus.
+    QPalette mp = Memo1->palette();
+    mp.setColor(QPalette::Inactive, QPalette::Highlight, mp.color(QPalette::Active, QPalette::Highlight));
+    mp.setColor(QPalette::Inactive, QPalette::HighlightedText, mp.color(QPalette::Active, QPalette::HighlightedText));
+    Memo1->setPalette(mp);
+    Memo1->installEventFilter(this);
+    Memo1->viewport()->installEventFilter(this);
+
     Viewer = new THTMLViewer(m_stack);
     Viewer->setObjectName(QStringLiteral("Viewer"));
+    Viewer->setAccessibleName(QStringLiteral("Rendered page"));
+    Viewer->setDefaultFonts(QStringLiteral("Times New Roman"), QStringLiteral("Courier New"));
+    Viewer->viewport()->setCursor(Qt::IBeamCursor);
     m_stack->addWidget(Memo1);
     m_stack->addWidget(Viewer);
     m_stack->setCurrentWidget(Memo1);
-    nombre = new QLineEdit(QStringLiteral("nombre"), body);
+
+    nombre = new QLineEdit(QStringLiteral("nombre"), this);
     nombre->setObjectName(QStringLiteral("nombre"));
     nombre->hide();
     setWidget(m_stack);
 
+    buildMenus();
+    // Ctrl+W belongs to "To Lowercase"; the window's own Close keeps Ctrl+F4.
+    if (QMenu *sys = systemMenu())
+        for (QAction *a : sys->actions())
+            if (a->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+W"))))
+                a->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
+    applyEditorAppearance();
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!skipChange)
+            m_pristine = false;
+        Memo1Change();
+    });
+
+    // FormCreate
+    skipChange = true;
+    Viewer->setHistoryMaxCount(9);
+    undoCurrent.clear();
+    undoPrevious.clear();
+    ajustaVentana();
+    FormActivate();
+}
+
+Tedicion::~Tedicion() = default;
+
+void Tedicion::buildMenus()
+{
     Archivo1 = new QMenu(QStringLiteral("&File"), this);
     Archivo1->setObjectName(QStringLiteral("Archivo1"));
+    Nuevo1 = item(Archivo1, "Nuevo1", QStringLiteral("&New"), QStringLiteral("Create a new blank page"), QKeySequence(QStringLiteral("Ctrl+N")));
+    Abrir1 = item(Archivo1, "Abrir1", QStringLiteral("&Open..."), QStringLiteral("Open an HTM or TXT document"), QKeySequence(QStringLiteral("Ctrl+O")));
+    RecentFiles1 = item(Archivo1, "RecentFiles1", QStringLiteral("Recent Files..."), QString());
+    Grabar1 = item(Archivo1, "Grabar1", QStringLiteral("&Save"), QStringLiteral("Save the current document"), QKeySequence(QStringLiteral("Ctrl+S")));
+    Grabarcomo1 = item(Archivo1, "Grabarcomo1", QStringLiteral("Save &as..."), QStringLiteral("Save the current document with another name or location"));
+    Encrypt1 = item(Archivo1, "Encrypt1", QStringLiteral("Save as Encrypted..."), QStringLiteral("Save the file in encrypted format"));
+    Closeall1 = item(Archivo1, "Closeall1", QStringLiteral("Close all"), QString());
+    Cerrar1 = item(Archivo1, "Cerrar1", QStringLiteral("&Close"), QStringLiteral("Close the current document"));
+    Archivo1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    DocumentSetup1 = submenu(Archivo1, "DocumentSetup1", QStringLiteral("Document Setup"), QStringLiteral("Body & Title properties"));
+    Imprimir1 = item(Archivo1, "Imprimir1", QStringLiteral("&Print"), QStringLiteral("Print the current document"), QKeySequence(QStringLiteral("Ctrl+P")));
+    Archivo1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Salir1 = item(Archivo1, "Salir1", QStringLiteral("E&xit"), QStringLiteral("Close the application"));
+
     Edicin1 = new QMenu(QStringLiteral("&Edit"), this);
     Edicin1->setObjectName(QStringLiteral("Edicin1"));
+    Deshacer1 = item(Edicin1, "Deshacer1", QStringLiteral("&Undo"), QStringLiteral("Unto the last action"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    Deshacer1->setEnabled(false);
+    Edicin1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Pegar1 = item(Edicin1, "Pegar1", QStringLiteral("&Paste"), QStringLiteral("Paste the clipboard contents"), QKeySequence(QStringLiteral("Ctrl+V")));
+    Copiar1 = item(Edicin1, "Copiar1", QStringLiteral("&Copy"), QStringLiteral("Copy the selection to the clipboard"), QKeySequence(QStringLiteral("Ctrl+C")));
+    Cortar1 = item(Edicin1, "Cortar1", QStringLiteral("Cu&t"), QStringLiteral("Cut the selection to the clipboard"), QKeySequence(QStringLiteral("Ctrl+X")));
+    QAction *hidden = Edicin1->addSeparator();
+    hidden->setObjectName(QStringLiteral("N4"));
+    hidden->setVisible(false);
+    Seleccionartodo1 = item(Edicin1, "Seleccionartodo1", QStringLiteral("Select &all"), QStringLiteral("Select all the text"), QKeySequence(QStringLiteral("Ctrl+A")));
+    Edicin1->addSeparator()->setObjectName(QStringLiteral("N5"));
+    Buscar1 = item(Edicin1, "Buscar1", QStringLiteral("&Find..."), QStringLiteral("Find specified words"), QKeySequence(QStringLiteral("Ctrl+F")));
+    Buscarsiguiente1 = item(Edicin1, "Buscarsiguiente1", QStringLiteral("Find &Next"), QStringLiteral("Find last specified words"), QKeySequence(QStringLiteral("F3")));
+    Buscarsiguiente1->setEnabled(false);
+    Reemplazar1 = item(Edicin1, "Reemplazar1", QStringLiteral("&Replace..."), QStringLiteral("Replace specified words"), QKeySequence(QStringLiteral("Ctrl+H")));
+    Edicin1->addSeparator()->setObjectName(QStringLiteral("N6"));
+    Deleteparagraphs1 = item(Edicin1, "Deleteparagraphs1", QStringLiteral("Delete paragraphs"), QStringLiteral("Delete duplicate paragraphs"));
+
     Style1 = new QMenu(QStringLiteral("&Style"), this);
     Style1->setObjectName(QStringLiteral("Style1"));
+    Editoroptions1 = submenu(Style1, "Editoroptions1", QStringLiteral("Editor options"), QStringLiteral("Set editor window font and color"));
+    Font1 = item(Editoroptions1, "Font1", QStringLiteral("Font..."), QStringLiteral("Modify the font attributes of editor window"));
+    Colordefondo1 = item(Editoroptions1, "Colordefondo1", QStringLiteral("Background color..."), QStringLiteral("Modify the background color of editor window"));
+    Changecase1 = submenu(Style1, "Changecase1", QStringLiteral("Change case"), QString());
+    ToUppercase1 = item(Changecase1, "ToUppercase1", QStringLiteral("To Uppercase"), QString(), QKeySequence(QStringLiteral("Ctrl+K")));
+    ToLowercase1 = item(Changecase1, "ToLowercase1", QStringLiteral("To Lowercase"), QString(), QKeySequence(QStringLiteral("Ctrl+W")));
+
     Insert1 = new QMenu(QStringLiteral("&Insert"), this);
     Insert1->setObjectName(QStringLiteral("Insert1"));
     Table1 = new QMenu(QStringLiteral("&Table"), this);
     Table1->setObjectName(QStringLiteral("Table1"));
     Form1 = new QMenu(QStringLiteral("F&orm"), this);
     Form1->setObjectName(QStringLiteral("Form1"));
+    for (QMenu *m : {Archivo1, Edicin1, Style1, Insert1, Table1, Form1})
+        m->menuAction()->setObjectName(m->objectName());
 
-    applyEditorAppearance();
+    // Commands of the main window run after this window's own event has finished, since they
+    // may close this window.
+    auto later = [](auto f) { return [f] { QTimer::singleShot(0, Main, [f] { if (Main) guarded(f); }); }; };
+    connect(Archivo1, &QMenu::aboutToShow, this, [this] { Archivo1Click(); });
+    connect(Edicin1, &QMenu::aboutToShow, this, [this] { Edicin1Click(); });
+    connect(Nuevo1, &QAction::triggered, this, [this] { guarded([this] { Nuevo1Click(); }); });
+    connect(Abrir1, &QAction::triggered, this, [this] { guarded([this] { Abrir1Click(); }); });
+    connect(RecentFiles1, &QAction::triggered, this, [this] { guarded([this] { RecentFiles1Click(); }); });
+    connect(Grabar1, &QAction::triggered, this, [this] { guarded([this] { Grabar1Click(); }); });
+    connect(Grabarcomo1, &QAction::triggered, this, [this] { guarded([this] { Grabarcomo1Click(); }); });
+    connect(Encrypt1, &QAction::triggered, this, [this] {
+        if (encryptCommand)
+            guarded([this] { encryptCommand(this); });
+    });
+    connect(Closeall1, &QAction::triggered, this, later([] { Main->Cerratodas1Click(); }));
+    connect(Cerrar1, &QAction::triggered, this, [this] { Cerrar1Click(); });
+    connect(Imprimir1, &QAction::triggered, this, [this] { guarded([this] { Imprimir1Click(); }); });
+    connect(Salir1, &QAction::triggered, this, later([] { Main->salirClick(); }));
+    connect(Deshacer1, &QAction::triggered, this, [this] { Deshacer1Click(); });
+    connect(Pegar1, &QAction::triggered, this, [this] { Pegar1Click(); });
+    connect(Copiar1, &QAction::triggered, this, [this] { Copiar1Click(); });
+    connect(Cortar1, &QAction::triggered, this, [this] { Cortar1Click(); });
+    connect(Seleccionartodo1, &QAction::triggered, this, [this] { Seleccionartodo1Click(); });
+    connect(Deleteparagraphs1, &QAction::triggered, this, [this] { Deleteparagraphs1Click(); });
+    connect(Font1, &QAction::triggered, this, [this] { Font(); });
+    connect(Colordefondo1, &QAction::triggered, this, [this] { Colordefondo1Click(); });
+    connect(ToUppercase1, &QAction::triggered, this, [this] { changeCase(true); });
+    connect(ToLowercase1, &QAction::triggered, this, [this] { changeCase(false); });
+
+    // Preferences, also offered while the page is being edited.
+    Style1->addSeparator();
+    Preferences1 = Style1->addAction(QStringLiteral("Preferences..."));
+    Preferences1->setObjectName(QStringLiteral("Preferences1"));
+    Preferences1->setStatusTip(QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
+    connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
 }
 
-Tedicion::~Tedicion() = default;
+void Tedicion::Preferences1Click()
+{
+    if (Main)
+        Main->Preferences1Click();
+}
 
 QList<QMenu *> Tedicion::groupMenus() const { return {Edicin1, Style1, Insert1, Table1, Form1}; }
 
 bool Tedicion::showsSource() const { return m_stack->currentWidget() == Memo1; }
+
+void Tedicion::setShowsSource(bool source) { m_stack->setCurrentWidget(source ? static_cast<QWidget *>(Memo1) : Viewer); }
 
 void Tedicion::applyEditorAppearance()
 {
@@ -68,11 +267,207 @@ void Tedicion::applyEditorAppearance()
     Memo1->setPalette(p);
 }
 
-void Tedicion::Grabar1Click() {}
+// ---- Text and file -----------------------------------------------------------------------
 
-void Tedicion::activated() {}
+QString Tedicion::memoText() const
+{
+    // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them.
+    QString s = Memo1->document()->toRawText();
+    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return s;
+}
 
-bool Tedicion::mayClose() { return true; }
+void Tedicion::loadPage(const PageDocument &doc, const QByteArray &bytes)
+{
+    m_format = doc.format;
+    skipChange = true;
+    Memo1->setPlainText(doc.text);
+    // The text as loaded is the first undo state (also when loading raised no change).
+    skipChange = false;
+    undoCurrent = memoText();
+    undoPrevious.clear();
+    m_savedBytes = bytes;
+    m_savedText = undoCurrent;
+    m_hasSaved = true;
+    m_pristine = true;
+}
+
+// ---- Change tracking and undo ------------------------------------------------------------
+
+void Tedicion::Memo1Change()
+{
+    if (restoring)
+        return;
+    if (skipChange) {
+        // The loading of the page: its text is the state the first Undo goes back to.
+        skipChange = false;
+        undoCurrent = memoText();
+        return;
+    }
+    Deshacer1->setEnabled(true);
+    modified = true;
+    if (m_commandDepth > 0) {
+        m_commandChanged = true;
+        return;
+    }
+    undoPrevious = undoCurrent;
+    undoCurrent = memoText();
+    caretPos = Memo1->textCursor().selectionStart();
+}
+
+void Tedicion::beginCommand()
+{
+    if (m_commandDepth++ == 0) {
+        m_commandStart = memoText();
+        m_commandChanged = false;
+    }
+}
+
+void Tedicion::endCommand()
+{
+    if (m_commandDepth == 0 || --m_commandDepth > 0)
+        return;
+    if (m_commandChanged) {
+        undoPrevious = m_commandStart;
+        undoCurrent = memoText();
+        caretPos = Memo1->textCursor().selectionStart();
+    }
+    m_commandStart.clear();
+}
+
+void Tedicion::Deshacer1Click()
+{
+    restoring = true;
+    Memo1->setPlainText(undoPrevious);
+    QTextCursor c = Memo1->textCursor();
+    c.setPosition(qBound(0, caretPos, int(Memo1->document()->characterCount() - 1)));
+    Memo1->setTextCursor(c);
+    undoPrevious = undoCurrent;
+    undoCurrent = memoText();
+    restoring = false;
+}
+
+// ---- Saving ------------------------------------------------------------------------------
+
+bool Tedicion::grabar(const QString &name)
+{
+    const QString text = memoText();
+    // An unedited page goes back with exactly the bytes it came from.
+    const bool same = m_hasSaved && (m_pristine || text == m_savedText);
+    const QByteArray bytes = same ? m_savedBytes : encodePage(text, m_format);
+    QString reason;
+    if (!writeFileAtomically(name, bytes, &reason)) {
+        Modal::message(QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(name), reason),
+                       Modal::Kind::Error, Modal::Buttons::Ok, this);
+        return false;
+    }
+    m_savedBytes = bytes;
+    m_savedText = text;
+    m_hasSaved = true;
+    m_pristine = true;
+    return true;
+}
+
+void Tedicion::Grabar1Click()
+{
+    if (!hasExtension(nombre->text())) {
+        Grabarcomo1Click();
+        return;
+    }
+    modified = !grabar(nombre->text());
+}
+
+void Tedicion::Grabarcomo1Click()
+{
+    QString proposed = nombre->text();
+    if (!hasExtension(proposed))
+        proposed += QStringLiteral(".htm");
+    const QFileInfo proposedInfo(proposed);
+    Modal::FileRequest r;
+    r.mode = Modal::FileRequest::Save;
+    r.caption = QStringLiteral("Save as");
+    r.directory = proposedInfo.isAbsolute() ? proposedInfo.absolutePath() : QDir::currentPath();
+    r.fileName = proposed;
+    r.filter = QStringLiteral("Html files|*.htm | Ascii files|*.txt");
+    r.filterIndex = 1;
+    const Modal::FileAnswer a = Modal::file(r, this);
+    if (!a.accepted || a.path.isEmpty())
+        return;
+    const QString chosen = QDir(r.directory).absoluteFilePath(a.path);
+    const QString target = a.filterIndex == 2 ? chosen : changeExtension(chosen, QStringLiteral(".htm"));
+    if (Main)
+        Main->agregaFIleOPen(target);
+    bool wrote = false;
+    if (fileReadable(target)) {
+        if (Modal::message(QStringLiteral("File exists. Overwrite?"), Modal::Kind::Warning,
+                           Modal::Buttons::YesCancel, this) != Modal::Answer::Yes)
+            return;
+    }
+    wrote = grabar(target);
+    modified = !wrote;
+    // The window takes the new name only when the file was written.
+    if (wrote) {
+        setWindowTitle(target);
+        nombre->setText(target);
+    }
+}
+
+bool Tedicion::MainGrabar()
+{
+    if (nombre->text().right(4).toLower() == QLatin1String(".htm"))
+        modified = !grabar(nombre->text());
+    else
+        Grabarcomo1Click();
+    return !modified;
+}
+
+// ---- Window ------------------------------------------------------------------------------
+
+void Tedicion::ajustaVentana()
+{
+    setWindowState(Qt::WindowNoState);
+    if (!Main)
+        return;
+    QWidget *client = Main->centralWidget();
+    int h = client->height();
+    for (QWidget *w : {static_cast<QWidget *>(Main->Barra1), static_cast<QWidget *>(Main->Barra2),
+                       static_cast<QWidget *>(Main->status)})
+        if (w && w->isVisible())
+            h -= w->height();
+    setGeometry(0, 0, client->width(), h);
+}
+
+void Tedicion::FormActivate()
+{
+    const QString text = Viewer->isVisible() ? nombre->text() : windowTitle();
+    const qsizetype sep = text.lastIndexOf(QLatin1Char('/'));
+    if (sep < 0)
+        return;
+    const QString folder = sep == 0 ? QStringLiteral("/") : text.left(sep);
+    if (!QDir::setCurrent(folder))
+        throw ProgramError(QStringLiteral("I/O error 3"));
+}
+
+void Tedicion::activated() { FormActivate(); }
+
+bool Tedicion::mayClose()
+{
+    QString name = nombre->text().mid(nombre->text().lastIndexOf(QLatin1Char('/')) + 1);
+    if (name == QLatin1String("nombre"))
+        name = windowTitle();
+    if (!modified)
+        return true;
+    switch (Modal::message(QStringLiteral("Save the changes to %1?").arg(name), Modal::Kind::Confirmation,
+                           Modal::Buttons::YesNoCancel, this)) {
+    case Modal::Answer::Yes:
+        guarded([this] { Grabar1Click(); });
+        return !modified;
+    case Modal::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void Tedicion::closeWithoutAsking()
 {
@@ -84,8 +479,15 @@ void Tedicion::FormClose()
 {
     if (!Main)
         return;
-    if (Main->editors().size() <= 1)
+    if (Main->editors().size() <= 1) {
         Main->lastEditorClosed();
+        return;
+    }
+    for (QToolButton *b : {Main->display, Main->display2, Main->PasteBtn, Main->SaveBtn,
+                           Main->linkAVI, Main->linkHTML, Main->linkPicture})
+        b->setEnabled(true);
+    Main->Preview1->setEnabled(true);
+    Main->SResolution->setEnabled(true);
 }
 
 void Tedicion::closeEvent(QCloseEvent *e)
@@ -97,3 +499,208 @@ void Tedicion::closeEvent(QCloseEvent *e)
     FormClose();
     QMdiSubWindow::closeEvent(e);
 }
+
+void Tedicion::changeEvent(QEvent *e)
+{
+    QMdiSubWindow::changeEvent(e);
+    // FormResize: a maximised window would cover the main window's tool bars.
+    if (e->type() == QEvent::WindowStateChange && isMaximized())
+        QTimer::singleShot(0, this, [this] { if (isMaximized()) ajustaVentana(); });
+}
+
+bool Tedicion::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == Memo1 && e->type() == QEvent::ShortcutOverride) {
+        // The window's menu shortcuts (Ctrl+Z, Ctrl+K, ...) win over the editor's own keys.
+        auto *ke = static_cast<QKeyEvent *>(e);
+        const QKeySequence pressed(ke->keyCombination());
+        QList<QAction *> actions;
+        for (QMenu *m : {Archivo1, Edicin1, Style1, Insert1, Table1, Form1})
+            collectActions(m, actions);
+        for (QAction *a : std::as_const(actions)) {
+            if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
+                e->ignore();
+                return true;
+            }
+        }
+    } else if (watched == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        QTimer::singleShot(0, this, [this] { Memo1MouseUp(); });
+    }
+    return QMdiSubWindow::eventFilter(watched, e);
+}
+
+// ---- Commands ----------------------------------------------------------------------------
+
+void Tedicion::Archivo1Click() { Imprimir1->setEnabled(!Memo1->document()->isEmpty()); }
+
+void Tedicion::Edicin1Click()
+{
+    const bool sel = Memo1->textCursor().hasSelection();
+    Copiar1->setEnabled(sel);
+    Cortar1->setEnabled(sel);
+    Pegar1->setEnabled(clipboardHasText());
+    const bool text = !Memo1->document()->isEmpty();
+    for (QAction *a : {Seleccionartodo1, Buscar1, Buscarsiguiente1, Reemplazar1})
+        a->setEnabled(text);
+}
+
+void Tedicion::Copiar1Click() { Memo1->copy(); }
+void Tedicion::Pegar1Click() { Memo1->paste(); }
+void Tedicion::Cortar1Click() { Memo1->cut(); }
+
+void Tedicion::Seleccionartodo1Click()
+{
+    Memo1->selectAll();
+    Memo1MouseUp();
+}
+
+void Tedicion::Memo1MouseUp()
+{
+    if (!Main)
+        return;
+    const bool sel = Memo1->textCursor().hasSelection();
+    Main->CopyBtn->setEnabled(sel);
+    Main->CutBtn->setEnabled(sel);
+}
+
+void Tedicion::Font()
+{
+    QFont f = Memo1->font();
+    if (!Modal::font(f, this))
+        return;
+    Memo1->setFont(f);
+    editorFontName = f.family();
+    if (f.pointSize() > 0)
+        editorFontSize = f.pointSize();
+    editorFontStyle.bold = f.bold();
+    editorFontStyle.italic = f.italic();
+    editorFontStyle.underline = f.underline();
+    editorFontStyle.strikeOut = f.strikeOut();
+}
+
+void Tedicion::Colordefondo1Click()
+{
+    QColor c = Memo1->palette().color(QPalette::Base);
+    if (!Modal::color(c, this))
+        return;
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Base, c);
+    Memo1->setPalette(p);
+    QPalette wp = palette();
+    wp.setColor(QPalette::Window, c);
+    setPalette(wp);
+    editorBackColor = c;
+}
+
+void Tedicion::Imprimir1Click()
+{
+    QPrinter printer;
+    if (!Modal::print(printer, this))
+        return;
+    if (!showsSource())
+        Viewer->document()->print(&printer);
+    else
+        printSource(printer);
+}
+
+QStringList Tedicion::shownLines() const
+{
+    QStringList out;
+    const QTextDocument *doc = Memo1->document();
+    const qreal width = Memo1->viewport()->width() - 2 * doc->documentMargin();
+    QTextOption option(doc->defaultTextOption());
+    option.setWrapMode(Memo1->wordWrapMode());
+    option.setTabStopDistance(Memo1->tabStopDistance());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        if (text.isEmpty() || width <= 0) {
+            out << text;
+            continue;
+        }
+        QTextLayout layout(text, Memo1->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            out << text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return out;
+}
+
+void Tedicion::printSource(QPrinter &printer)
+{
+    QPainter p;
+    if (!p.begin(&printer))
+        throw ProgramError(QStringLiteral("Printer is not ready"));
+    p.setFont(QFont(Memo1->font(), &printer));
+    const QFontMetrics fm(p.font(), &printer);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int lineHeight = fm.lineSpacing();
+    QStringList lines = shownLines();
+    lines.prepend(QString());
+    int y = 0;
+    const QString blanks(5, QLatin1Char(' '));
+    for (const QString &line : std::as_const(lines)) {
+        if (y + lineHeight > page.height() && y > 0) {
+            printer.newPage();
+            y = 0;
+        }
+        if (!line.isEmpty())
+            p.drawText(QPoint(0, y + fm.ascent()), blanks + line);
+        y += lineHeight;
+    }
+    p.end();
+}
+
+void Tedicion::Deleteparagraphs1Click()
+{
+    QTextDocument *doc = Memo1->document();
+    bool any = false;
+    for (QTextBlock b = doc->begin(); b.isValid() && !any; b = b.next())
+        any = b.length() == 1 && doc->blockCount() > 1;
+    if (!any)
+        return;
+    beginCommand();
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (int i = doc->blockCount() - 1; i >= 0; --i) {
+        const QTextBlock b = doc->findBlockByNumber(i);
+        if (b.length() != 1)
+            continue;
+        if (i < doc->blockCount() - 1) {
+            c.setPosition(b.position());
+            c.setPosition(b.position() + 1, QTextCursor::KeepAnchor);
+        } else if (i > 0) {
+            c.setPosition(b.position() - 1);
+            c.setPosition(b.position(), QTextCursor::KeepAnchor);
+        } else {
+            continue;
+        }
+        c.removeSelectedText();
+    }
+    c.endEditBlock();
+    endCommand();
+}
+
+void Tedicion::changeCase(bool upper)
+{
+    QTextCursor c = Memo1->textCursor();
+    if (!c.hasSelection())
+        return;
+    const int start = c.selectionStart();
+    const QString text = c.selectedText();
+    const QString converted = upper ? text.toUpper() : text.toLower();
+    c.insertText(converted);
+    c.setPosition(start);
+    c.setPosition(start + int(converted.size()), QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(c);
+}
+
+void Tedicion::Nuevo1Click() { if (Main) Main->NewClick(); }
+void Tedicion::Abrir1Click() { if (Main) Main->Open1Click(); }
+void Tedicion::RecentFiles1Click() { if (Main) Main->recent(); }
+void Tedicion::Closeall1Click() { if (Main) Main->Cerratodas1Click(); }
+void Tedicion::Cerrar1Click() { close(); }
+void Tedicion::Salir1Click() { if (Main) Main->salirClick(); }

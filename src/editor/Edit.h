@@ -2,11 +2,16 @@
 // in Memo1 and the rendered page in Viewer (one of the two visible at a time).
 #pragma once
 
-#include <QMdiSubWindow>
+#include "editor/Pagefile.h"
 
+#include <QMdiSubWindow>
+#include <functional>
+
+class QAction;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QStackedWidget;
 class THTMLViewer;
 class TMain;
@@ -22,20 +27,71 @@ public:
     THTMLViewer *Viewer = nullptr;
 
     bool modified = false;
+    bool restoring = false;           // an undo is being applied
+    bool skipChange = true;           // the next change of Memo1 (the loading) is not tracked
+    int caretPos = 0;
+    QString undoCurrent;              // the text right after the last tracked change
+    QString undoPrevious;             // the text before the last tracked change
 
     // The window's menus: File (replaces the frame's File menu while active) and the group of
     // Edit, Style, Insert, Table and Form (between the frame's Publication and View menus).
     QMenu *Archivo1 = nullptr, *Edicin1 = nullptr, *Style1 = nullptr, *Insert1 = nullptr,
           *Table1 = nullptr, *Form1 = nullptr;
+    QMenu *DocumentSetup1 = nullptr, *Editoroptions1 = nullptr, *Changecase1 = nullptr;
+    QAction *Nuevo1 = nullptr, *Abrir1 = nullptr, *RecentFiles1 = nullptr, *Grabar1 = nullptr,
+            *Grabarcomo1 = nullptr, *Encrypt1 = nullptr, *Closeall1 = nullptr, *Cerrar1 = nullptr,
+            *Imprimir1 = nullptr, *Salir1 = nullptr;
+    QAction *Deshacer1 = nullptr, *Pegar1 = nullptr, *Copiar1 = nullptr, *Cortar1 = nullptr,
+            *Seleccionartodo1 = nullptr, *Buscar1 = nullptr, *Buscarsiguiente1 = nullptr,
+            *Reemplazar1 = nullptr, *Deleteparagraphs1 = nullptr;
+    QAction *Font1 = nullptr, *Colordefondo1 = nullptr, *ToUppercase1 = nullptr,
+            *ToLowercase1 = nullptr;
     QList<QMenu *> groupMenus() const;
 
     // Whether the source (not the rendered page) is shown.
     bool showsSource() const;
+    // Shows the source (true) or the rendered page (false).
+    void setShowsSource(bool source);
 
     // Applies the editor appearance globals to Memo1.
     void applyEditorAppearance();
 
+    // ---- The page's text and file ----------------------------------------------------------
+    // Memo1's text exactly as held (lines separated by "\n", nothing replaced).
+    QString memoText() const;
+    // Loads a page read from a file: its text becomes Memo1's text (the untracked first
+    // change, which is also the first undo state) and its format is kept for saving; an
+    // unedited page is written back with exactly the bytes it was read from.
+    void loadPage(const PageDocument &doc, const QByteArray &bytes);
+    PageFormat pageFormat() const { return m_format; }
+
+    // ---- Change tracking and undo ----------------------------------------------------------
+    // Runs on every change of Memo1; callers may also run it directly (before a palette
+    // insertion) so that the text before the insertion is the state Undo goes back to.
+    void Memo1Change();
+    // A command that makes several edits is undone in one step: every change between
+    // beginCommand() and the matching endCommand() counts as one change.
+    void beginCommand();
+    void endCommand();
+    void Deshacer1Click();
+
+    // ---- Saving ----------------------------------------------------------------------------
+    // Writes the text to the file; a failure says which file and why, leaves the old file as
+    // it was and gives false.
+    bool grabar(const QString &name);
     void Grabar1Click();
+    void Grabarcomo1Click();
+    bool MainGrabar();
+    void Encrypt1Click();   // defined with the scrambled pages
+    // Runs "Save as Encrypted..." while the scrambled-pages command is linked in.
+    static std::function<void(Tedicion *)> encryptCommand;
+
+    // ---- Window ----------------------------------------------------------------------------
+    void ajustaVentana();
+    void FormActivate();
+    // Style > Preferences...: the main window's Preferences command.
+    QAction *Preferences1 = nullptr;
+    void Preferences1Click();
 
     // The window became the active one (makes the page's folder current).
     void activated();
@@ -46,10 +102,49 @@ public:
     // The frame updates when the window closes.
     void FormClose();
 
+    // ---- Commands --------------------------------------------------------------------------
+    void Archivo1Click();
+    void Edicin1Click();
+    void Copiar1Click();
+    void Pegar1Click();
+    void Cortar1Click();
+    void Seleccionartodo1Click();
+    void Memo1MouseUp();
+    void Font();
+    void Colordefondo1Click();
+    void Imprimir1Click();
+    // Prints the source as text: one empty line, then every line as the editor shows it
+    // (wrapped at the window's width), each after five blanks.
+    void printSource(QPrinter &printer);
+    // The source's lines as printed, without the leading empty line and the blanks.
+    QStringList shownLines() const;
+    void Deleteparagraphs1Click();
+    void changeCase(bool upper);
+
+    void Nuevo1Click();
+    void Abrir1Click();
+    void RecentFiles1Click();
+    void Closeall1Click();
+    void Cerrar1Click();
+    void Salir1Click();
+    // (the preferences command joins here)
+
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void buildMenus();
     QStackedWidget *m_stack = nullptr;
     bool m_closeWithoutAsking = false;
+    int m_commandDepth = 0;
+    QString m_commandStart;
+    int m_commandCaret = 0;
+    bool m_commandChanged = false;
+    PageFormat m_format;
+    QByteArray m_savedBytes;   // the bytes the file holds, as read or last written
+    QString m_savedText;       // the text those bytes decode to
+    bool m_hasSaved = false;   // m_savedBytes hold the file's bytes
+    bool m_pristine = false;   // no change since the file was read or written
 };

@@ -1,12 +1,16 @@
 #include "frame/Mainf.h"
 
 #include "editor/Edit.h"
+#include "editor/Pagefile.h"
+#include "frame/Prefs.h"
+#include "frame/Recent.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
+#include "publish/Compila.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +22,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -195,7 +200,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
         mergeMenus();
         if (auto *ed = activeEditor())
-            ed->activated();
+            guarded([ed] { ed->activated(); });
     });
 
     status = new QLabel(central);
@@ -247,6 +252,8 @@ void TMain::buildMenus()
     File1->addSeparator()->setObjectName(QStringLiteral("N2"));
     salir = item(File1, "salir", QStringLiteral("E&xit"), QStringLiteral("Close the application"));
     connect(New, &QAction::triggered, this, [this] { guarded([this] { NewClick(); }); });
+    connect(Open1, &QAction::triggered, this, [this] { guarded([this] { Open1Click(); }); });
+    connect(RecentFiles1, &QAction::triggered, this, [this] { guarded([this] { recent(); }); });
     connect(salir, &QAction::triggered, this, [this] { salirClick(); });
 
     Publication1 = new QMenu(QStringLiteral("Publication"), this);
@@ -267,6 +274,11 @@ void TMain::buildMenus()
     CopFil2 = item(CompilePub1, "CopFil2", QStringLiteral("Copy (htm)"),
                    QStringLiteral("Copy the publication files to a temporary output directory"));
     CopFil2->setEnabled(false);
+    wirePublicationMenu();
+    connect(CopFil1, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil1); }); });
+    connect(CopFil2, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil2); }); });
+    // The editing windows' "Save as Encrypted..." (Htefile.cpp).
+    Tedicion::encryptCommand = [](Tedicion *ed) { ed->Encrypt1Click(); };
 
     View1 = new QMenu(QStringLiteral("View"), this);
     View1->setObjectName(QStringLiteral("View1"));
@@ -289,6 +301,7 @@ void TMain::buildMenus()
     // The tick is the program's own: undo Qt's automatic toggle before resolution() inverts it.
     connect(_800, &QAction::triggered, this, [this] { _800->setChecked(!_800->isChecked()); guarded([this] { resolution(_800); }); });
     connect(_640, &QAction::triggered, this, [this] { _640->setChecked(!_640->isChecked()); guarded([this] { resolution(_640); }); });
+    buildPreferencesItem();
 
     Window1 = new QMenu(QStringLiteral("Window"), this);
     Window1->setObjectName(QStringLiteral("Window1"));
@@ -365,6 +378,7 @@ void TMain::buildToolBar()
     Schar->hide();
 
     connect(nuevoARt, &QToolButton::clicked, this, [this] { guarded([this] { NewClick(); }); });
+    connect(OpenBtn, &QToolButton::clicked, this, [this] { guarded([this] { Open1Click(); }); });
     connect(SaveBtn, &QToolButton::clicked, this, [this] { guarded([this] { SaveBtnClick(); }); });
     connect(CopyBtn, &QToolButton::clicked, this, [this] { CopyBtnClick(); });
     connect(PasteBtn, &QToolButton::clicked, this, [this] { PasteBtnClick(); });
@@ -394,6 +408,7 @@ void TMain::FormCreate()
         setGeometry(sc->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     styleMode = QStringLiteral("quarvel");
+    loadConfigIni();
 }
 
 void TMain::cargarSetupIni()
@@ -474,6 +489,13 @@ void TMain::mergeMenus()
         bar->removeAction(a);
     Tedicion *ed = activeEditor();
     bar->addAction(ed ? ed->Archivo1->menuAction() : File1->menuAction());
+    // While an editing window's File menu stands in, its items own the shortcuts (two actions
+    // on one key would leave the key dead).
+    for (QAction *a : File1->actions()) {
+        if (!a->property("fileShortcut").isValid())
+            a->setProperty("fileShortcut", a->shortcut());
+        a->setShortcut(ed ? QKeySequence() : a->property("fileShortcut").value<QKeySequence>());
+    }
     bar->addAction(Publication1->menuAction());
     if (ed)
         for (QMenu *m : ed->groupMenus())
@@ -779,6 +801,10 @@ void TMain::closeEvent(QCloseEvent *e)
             return;
         }
     }
+    if (!publicationMayExit()) {
+        e->ignore();
+        return;
+    }
     FormCloseQuery();
     // Then every window is destroyed without further questions.
     for (Tedicion *ed : editors())
@@ -789,9 +815,181 @@ void TMain::closeEvent(QCloseEvent *e)
 
 // ---- Page opening and recent files -------------------------------------------------------
 
-void TMain::FormPaint() { firstPaint = false; }
+namespace {
 
-void TMain::FormCloseQuery() {}
+const QString openFilter = QStringLiteral("HTML documents (*.htm;*.html;*.h3*)|*.htm;*.html;*.h3*|All files (*.*)|*.*");
+
+// Upper case of the letters A to Z only.
+QString upperAscii(QString s)
+{
+    for (QChar &c : s)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return s;
+}
+
+} // namespace
+
+QString TMain::OPENDia(const QString &filter)
+{
+    Modal::FileRequest r;
+    r.mode = Modal::FileRequest::Open;
+    r.caption = QStringLiteral("Open");
+    r.directory = QDir::currentPath();
+    r.filter = filter;
+    r.filterIndex = 1;
+    r.defaultSuffix = QStringLiteral("htm");
+    const Modal::FileAnswer a = Modal::file(r, this);
+    if (!a.accepted || a.path.isEmpty())
+        return QStringLiteral("cancel");
+    const QString path = QDir(r.directory).absoluteFilePath(a.path);
+    if (!fileReadable(path)
+        && Modal::message(QStringLiteral("File not exists. Continue?"), Modal::Kind::Warning,
+                          Modal::Buttons::YesCancel, this) != Modal::Answer::Yes)
+        return QStringLiteral("cancel");
+    return path;
+}
+
+void TMain::Open1Click() { OpenHTM(OPENDia(openFilter)); }
+
+void TMain::OpenHTM(const QString &path)
+{
+    if (path == QLatin1String("cancel"))
+        return;
+    QByteArray bytes;
+    if (!fileReadable(path) || !QFileInfo(path).isFile() || !readWholeFile(path, bytes)) {
+        Modal::message(upperAscii(QFileInfo(path).fileName()) + QStringLiteral(" not exists"),
+                       Modal::Kind::Warning, Modal::Buttons::Ok, this);
+        return;
+    }
+    Viewer->hide();
+    const qint64 size = bytes.size();
+    if (size > 32700)
+        Modal::message(QStringLiteral("Maximum allowable file lenght is 32 K.\nThe size of this file is %1 bytes.").arg(size),
+                       Modal::Kind::Information, Modal::Buttons::Ok, this);
+    auto *ed = new Tedicion(this);
+    ++documentCounter;
+    ed->setObjectName(QStringLiteral("File_%1").arg(documentCounter));
+    ed->applyEditorAppearance();
+    ed->loadPage(decodePage(bytes), bytes);
+    ed->setWindowTitle(path);
+    ed->nombre->setText(path);
+    addEditor(ed);
+    actualizaMenuesyBotones();
+    agregaFIleOPen(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir::setCurrent(folder))
+        throw ProgramError(QStringLiteral("I/O error 3"));
+    resolution(this);
+}
+
+void TMain::agregaFIleOPen(const QString &path)
+{
+    if (!recFiles)
+        return;
+    recFiles->addEntry(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+}
+
+void TMain::recent()
+{
+    if (!recFiles || recFiles->entries().isEmpty()) {
+        Modal::message(QStringLiteral("Empty List"), Modal::Kind::Information, Modal::Buttons::Ok, this);
+        return;
+    }
+    recFiles->show();
+    recFiles->raise();
+    recFiles->activateWindow();
+}
+
+void TMain::FormPaint()
+{
+    firstPaint = false;
+    const QString ini = programDir + QStringLiteral("recent.ini");
+    QByteArray bytes;
+    if (recFiles && fileReadable(ini) && readWholeFile(ini, bytes))
+        recFiles->setEntries(splitTextLines(bytes));
+    if (commandLine.isEmpty())
+        return;
+    // A relative argument is taken against the folder the program was started in.
+    const QString page = QFileInfo(commandLine.constFirst()).absoluteFilePath();
+    QDir::setCurrent(QFileInfo(page).absolutePath());
+    OpenHTM(page);
+}
+
+void TMain::FormCloseQuery()
+{
+    if (!recFiles)
+        return;
+    if (!writeFileAtomically(programDir + QStringLiteral("recent.ini"), joinTextLines(recFiles->entries())))
+        Modal::beep();
+}
+
+// ---- Preferences -------------------------------------------------------------------------
+
+void TMain::buildPreferencesItem()
+{
+    View1->addSeparator()->setObjectName(QStringLiteral("N5"));
+    Preferences1 = item(View1, "Preferences1", QStringLiteral("Preferences..."),
+                        QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
+    connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+}
+
+void TMain::Preferences1Click()
+{
+    PrefSettings s;
+    bool ok = false;
+    {
+        Tpreferencias dialog(this);
+        preferencias = &dialog;
+        struct Release {
+            ~Release() { preferencias = nullptr; }
+        } release;
+        dialog.setFields({previewBrowser, browserPathA, browserPathB, browserPathC,
+                          ctrlShowsHtml3, styleMode});
+        ok = runModal(dialog);
+        if (ok)
+            s = dialog.fields();
+    }
+    if (!ok)
+        return;
+    browserPathA = s.browserPathA;
+    browserPathB = s.browserPathB;
+    browserPathC = s.browserPathC;
+    previewBrowser = s.previewBrowser;
+    ctrlShowsHtml3 = s.ctrlShowsHtml3;
+    html3Hint = html3HintFor(ctrlShowsHtml3);
+    if (s.styleMode == QLatin1String("quarvel"))
+        setQuarvel();
+    else
+        setStandard();
+    // The settings are in effect even when the file cannot be written.
+    QString error;
+    if (!writeConfigIni(programDir + QStringLiteral("config.ini"), s, &error))
+        Modal::message(error, Modal::Kind::Error, Modal::Buttons::Ok, this);
+}
+
+void TMain::loadConfigIni()
+{
+    const ConfigIniValues v = readConfigIni(programDir + QStringLiteral("config.ini"));
+    if (v.previewBrowser)
+        previewBrowser = *v.previewBrowser;
+    if (v.browserPathA)
+        browserPathA = *v.browserPathA;
+    if (v.browserPathB)
+        browserPathB = *v.browserPathB;
+    if (v.browserPathC)
+        browserPathC = *v.browserPathC;
+    if (v.ctrlShowsHtml3) {
+        ctrlShowsHtml3 = *v.ctrlShowsHtml3;
+        html3Hint = html3HintFor(ctrlShowsHtml3);
+    }
+    if (v.styleMode) {
+        if (*v.styleMode == QLatin1String("quarvel"))
+            setQuarvel();
+        else
+            setStandard();
+    }
+}
 
 // ---- New page ----------------------------------------------------------------------------
 

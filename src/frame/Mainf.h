@@ -132,12 +132,27 @@ public:
     void Acercade1Click();
 
     // ---- Page opening and recent files ----------------------------------------------------
+    // The open-file prompt: the chosen path (case kept) or "cancel".
+    QString OPENDia(const QString &filter);
+    void Open1Click();
+    // Opens a page file in a new editing window ("cancel" does nothing).
+    void OpenHTM(const QString &path);
+    // Puts a page at the top of the recent-files list.
+    void agregaFIleOPen(const QString &path);
+    void recent();
     void FormPaint();
     void FormCloseQuery();
+    // The program's arguments after its own name (the first one is a page to open).
+    QStringList commandLine;
 
     // ---- Preview --------------------------------------------------------------------------
 
     // ---- Preferences ----------------------------------------------------------------------
+    QAction *Preferences1 = nullptr;   // View > Preferences...
+    void Preferences1Click();
+    // Applies what "config.ini" in programDir holds (at start); a missing file changes nothing.
+    void loadConfigIni();
+    void buildPreferencesItem();
 
     // ---- New page -------------------------------------------------------------------------
     void NewClick();
@@ -145,6 +160,13 @@ public:
     // ---- Tag builders and insertion routines (Maintags.cpp) -------------------------------
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
+    void NewPub1Click();
+    void Openpub1Click();
+    void SavePub1Click();
+    void SaveasPub1Click();
+    void wirePublicationMenu();
+    // Both Compile Pub items: the publication window's compile (Compilecopy.cpp).
+    void CopyFilesPub(QObject *sender);
 
 protected:
     bool event(QEvent *e) override;

@@ -87,7 +87,7 @@ public:
             d.setOption(QFileDialog::DontConfirmOverwrite, true); // the program asks itself
         } else {
             d.setAcceptMode(QFileDialog::AcceptOpen);
-            d.setFileMode(QFileDialog::AnyFile);
+            d.setFileMode(r.multiple ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
         }
         const QStringList filters = qtFilters(r.filter);
         if (!filters.isEmpty()) {
@@ -104,7 +104,8 @@ public:
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
             return a;
         a.accepted = true;
-        a.path = d.selectedFiles().constFirst();
+        a.paths = d.selectedFiles();
+        a.path = a.paths.constFirst();
         a.filterIndex = filters.isEmpty() ? 1 : int(filters.indexOf(d.selectedNameFilter())) + 1;
         if (a.filterIndex < 1)
             a.filterIndex = 1;

@@ -28,11 +28,13 @@ struct FileRequest {
     int filterIndex = 1;     // 1-based, as the program counts filters
     QString defaultSuffix;   // added to a typed name without extension (open and save)
     bool executablesOnly = false; // list only executable files (program choosers)
+    bool multiple = false;   // open: several existing files may be chosen
 };
 
 struct FileAnswer {
     bool accepted = false;
     QString path;            // full path as chosen, case kept
+    QStringList paths;       // every chosen file in the chooser's order (path is the first)
     int filterIndex = 1;     // the filter chosen, 1-based
 };
 

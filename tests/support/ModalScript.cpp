@@ -14,6 +14,17 @@ ModalScript &ModalScript::answerFile(const QString &path, int filterIndex)
     Modal::FileAnswer a;
     a.accepted = true;
     a.path = path;
+    a.paths = QStringList{path};
+    a.filterIndex = filterIndex;
+    m_files.push_back(a);
+    return *this;
+}
+ModalScript &ModalScript::answerFiles(const QStringList &paths, int filterIndex)
+{
+    Modal::FileAnswer a;
+    a.accepted = !paths.isEmpty();
+    a.path = paths.value(0);
+    a.paths = paths;
     a.filterIndex = filterIndex;
     m_files.push_back(a);
     return *this;

@@ -31,6 +31,7 @@ public:
     ModalScript &answerInput(const QString &value);             // next input box, OK with value
     ModalScript &cancelInput();
     ModalScript &answerFile(const QString &path, int filterIndex = 1);
+    ModalScript &answerFiles(const QStringList &paths, int filterIndex = 1); // several chosen
     ModalScript &cancelFile();
     ModalScript &answerColor(const QColor &c);
     ModalScript &cancelColor();

@@ -1,0 +1,368 @@
+#include "frame/Prefs.h"
+
+#include "platform/Modal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
+Tpreferencias *preferencias = nullptr;
+
+const QString programFilter = QStringLiteral("Programas|*");
+
+// ---- config.ini --------------------------------------------------------------------------
+
+QByteArray composeConfigIni(const PrefSettings &s)
+{
+    const QStringList lines{s.previewBrowser,
+                            s.browserPathA,
+                            s.browserPathB,
+                            s.browserPathC,
+                            s.ctrlShowsHtml3 ? QStringLiteral("S3") : QStringLiteral("H3"),
+                            s.styleMode};
+    QByteArray out;
+    for (const QString &line : lines)
+        out += line.toUtf8() + "\r\n";
+    return out;
+}
+
+namespace {
+
+// UTF-8 when the bytes are valid UTF-8, otherwise the old single-byte code page (a file written
+// by an earlier version of the program).
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder cp1252("Windows-1252");
+    if (cp1252.isValid())
+        return cp1252(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+// Lines ended by CR LF, LF or CR; a final line without an ending counts, the empty rest after
+// the last ending does not.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines << current;
+            current.clear();
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
+}
+
+} // namespace
+
+ConfigIniValues parseConfigIni(const QByteArray &bytes)
+{
+    ConfigIniValues v;
+    const QStringList lines = splitLines(decodeText(bytes));
+    const auto n = lines.size();
+    if (n >= 1) {
+        const QString &b = lines.at(0);
+        if (b == QLatin1String("I") || b == QLatin1String("A") || b == QLatin1String("B")
+            || b == QLatin1String("C"))
+            v.previewBrowser = b;
+    }
+    if (n >= 2)
+        v.browserPathA = lines.at(1);
+    if (n >= 3)
+        v.browserPathB = lines.at(2);
+    if (n >= 4)
+        v.browserPathC = lines.at(3);
+    if (n >= 5)
+        v.ctrlShowsHtml3 = lines.at(4) != QLatin1String("H3");
+    if (n >= 6) {
+        const QString &m = lines.at(5);
+        if (m == QLatin1String("standard") || m == QLatin1String("quarvel"))
+            v.styleMode = m;
+    }
+    return v;
+}
+
+QString html3HintFor(bool ctrlShowsHtml3)
+{
+    return ctrlShowsHtml3 ? QStringLiteral("Press control for show HTML 3 options")
+                          : QStringLiteral("Press control for hide HTML 3 options");
+}
+
+bool writeConfigIni(const QString &path, const PrefSettings &s, QString *error)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = composeConfigIni(s);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("The file \"%1\" could not be written: %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
+    file.cancelWriting();
+    return false;
+}
+
+ConfigIniValues readConfigIni(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return parseConfigIni(file.readAll());
+}
+
+// ---- The dialog --------------------------------------------------------------------------
+
+namespace {
+
+QFont msSansSerif(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColor(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+QString withoutAccessKey(QString caption)
+{
+    return caption.remove(QLatin1Char('&')).trimmed();
+}
+
+QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *g = new QGroupBox(caption, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setFont(msSansSerif(11, true));
+    setTextColor(g, QColor(0, 0, 128));
+    return g;
+}
+
+QRadioButton *radio(QGroupBox *box, const char *name, const QString &caption,
+                    const QString &hint = {})
+{
+    auto *r = new QRadioButton(caption, box);
+    r->setObjectName(QString::fromLatin1(name));
+    r->setFont(msSansSerif(13, false));
+    setTextColor(r, Qt::black);
+    r->setAccessibleName(withoutAccessKey(caption));
+    if (!hint.isEmpty()) {
+        r->setToolTip(hint);
+        r->setStatusTip(hint);
+        r->setAccessibleDescription(hint);
+    }
+    return r;
+}
+
+} // namespace
+
+Tpreferencias::Tpreferencias(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("preferencias"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setFixedSize(401, 348);
+
+    // The window keeps its stated size; tight spacing lets every row keep its height.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+    auto compact = [](QLayout *l) {
+        l->setContentsMargins(8, 2, 8, 4);
+        l->setSpacing(2);
+    };
+
+    caracteres = groupBox(this, "caracteres", QStringLiteral("Current browser:"));
+    auto *browsers = new QGridLayout(caracteres);
+    compact(browsers);
+    RInt = radio(caracteres, "RInt", QStringLiteral("&Internal"),
+                 QStringLiteral("It's only a viewer, not a browser"));
+    RExa = radio(caracteres, "RExa", QStringLiteral("<A> External"));
+    RExb = radio(caracteres, "RExb", QStringLiteral("<B> External"));
+    RExc = radio(caracteres, "RExc", QStringLiteral("<C> External"));
+    browsers->addWidget(RInt, 0, 0);
+    browsers->addWidget(RExa, 0, 1);
+    browsers->addWidget(RExb, 1, 0);
+    browsers->addWidget(RExc, 1, 1);
+    RInt->setChecked(true);
+    layout->addWidget(caracteres);
+
+    GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("External Browsers:"));
+    auto *paths = new QVBoxLayout(GroupBox1);
+    compact(paths);
+    auto row = [&](const char *buttonName, const QString &caption, const char *editName,
+                   QPushButton *&button, QLineEdit *&edit) {
+        auto *line = new QHBoxLayout;
+        button = new QPushButton(caption, GroupBox1);
+        button->setObjectName(QString::fromLatin1(buttonName));
+        button->setFont(msSansSerif(11, true));
+        setTextColor(button, Qt::black);
+        button->setFixedSize(25, 21);
+        button->setAutoDefault(false);
+        button->setToolTip(QStringLiteral("Browse"));
+        button->setStatusTip(QStringLiteral("Browse"));
+        button->setAccessibleName(withoutAccessKey(caption));
+        button->setAccessibleDescription(QStringLiteral("Browse"));
+        edit = new QLineEdit(GroupBox1);
+        edit->setObjectName(QString::fromLatin1(editName));
+        edit->setFont(msSansSerif(11, true));
+        setTextColor(edit, Qt::black);
+        edit->setAccessibleName(QStringLiteral("External browser ") + withoutAccessKey(caption));
+        line->addWidget(button);
+        line->addWidget(edit, 1);
+        paths->addLayout(line);
+    };
+    row("A", QStringLiteral("&A"), "browserA", A, browserA);
+    row("B", QStringLiteral("&B"), "browserB", B, browserB);
+    row("C", QStringLiteral("&C"), "browserC", C, browserC);
+    layout->addWidget(GroupBox1);
+
+    GroupBox2 = groupBox(this, "GroupBox2", QStringLiteral("Use control Key for:"));
+    auto *ctrl = new QVBoxLayout(GroupBox2);
+    compact(ctrl);
+    RS3 = radio(GroupBox2, "RS3", QStringLiteral(" &Enable HTML 3 options"),
+                QStringLiteral("Press Ctrl key while click in the tag palette, for display HTML 3.0 options"));
+    RH3 = radio(GroupBox2, "RH3", QStringLiteral(" &Disable HTML 3.0 options"),
+                QStringLiteral("Press Ctrl key while click in the tag palette, for hide HTML 3.0 options"));
+    ctrl->addWidget(RS3);
+    ctrl->addWidget(RH3);
+    RS3->setChecked(true);
+    layout->addWidget(GroupBox2);
+
+    GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("Style:"));
+    auto *style = new QHBoxLayout(GroupBox3);
+    compact(style);
+    standard = radio(GroupBox3, "standard", QStringLiteral("Standard"),
+                     QStringLiteral("Show standard HTML tags"));
+    quarvel = radio(GroupBox3, "quarvel", QStringLiteral("Quarvel HTML Viewer"),
+                    QStringLiteral("Show only HTML tags used by QHTMLV"));
+    style->addWidget(standard);
+    style->addWidget(quarvel);
+    quarvel->setChecked(true);
+    layout->addWidget(GroupBox3);
+
+    auto *buttons = new QHBoxLayout;
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setAccessibleName(QStringLiteral("OK"));
+    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setAccessibleName(QStringLiteral("Cancel"));
+    buttons->addStretch(1);
+    buttons->addWidget(OK);
+    buttons->addWidget(Cancel);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(A, &QPushButton::clicked, this, [this] { AClick(); });
+    connect(B, &QPushButton::clicked, this, [this] { BClick(); });
+    connect(C, &QPushButton::clicked, this, [this] { CClick(); });
+    connect(standard, &QRadioButton::toggled, this, [this] { standardClick(); });
+    connect(quarvel, &QRadioButton::toggled, this, [this] { quarvelClick(); });
+    quarvelClick();
+
+    if (QScreen *s = screen()) {
+        const QRect g = s->availableGeometry();
+        move(g.center() - QPoint(width() / 2, height() / 2));
+    }
+    FormCreate();
+}
+
+void Tpreferencias::FormCreate() { m_fileName.clear(); }
+
+void Tpreferencias::setFields(const PrefSettings &s)
+{
+    if (s.previewBrowser == QLatin1String("A"))
+        RExa->setChecked(true);
+    else if (s.previewBrowser == QLatin1String("B"))
+        RExb->setChecked(true);
+    else if (s.previewBrowser == QLatin1String("C"))
+        RExc->setChecked(true);
+    else
+        RInt->setChecked(true);
+    if (s.styleMode == QLatin1String("quarvel"))
+        quarvel->setChecked(true);
+    else
+        standard->setChecked(true);
+    RS3->setEnabled(!quarvel->isChecked());
+    RH3->setEnabled(!quarvel->isChecked());
+    if (s.ctrlShowsHtml3)
+        RS3->setChecked(true);
+    else
+        RH3->setChecked(true);
+    browserA->setText(s.browserPathA);
+    browserB->setText(s.browserPathB);
+    browserC->setText(s.browserPathC);
+}
+
+PrefSettings Tpreferencias::fields() const
+{
+    PrefSettings s;
+    s.browserPathA = browserA->text();
+    s.browserPathB = browserB->text();
+    s.browserPathC = browserC->text();
+    s.previewBrowser = RExa->isChecked()   ? QStringLiteral("A")
+                       : RExb->isChecked() ? QStringLiteral("B")
+                       : RExc->isChecked() ? QStringLiteral("C")
+                                           : QStringLiteral("I");
+    s.ctrlShowsHtml3 = RS3->isChecked();
+    s.styleMode = quarvel->isChecked() ? QStringLiteral("quarvel") : QStringLiteral("standard");
+    return s;
+}
+
+void Tpreferencias::browse(QLineEdit *edit)
+{
+    Modal::FileRequest r;
+    r.mode = Modal::FileRequest::Open;
+    r.caption = QStringLiteral("Open");
+    r.directory = QDir::currentPath();
+    r.filter = programFilter;
+    r.executablesOnly = true;
+    r.fileName = m_fileName;
+    const Modal::FileAnswer a = Modal::file(r, this);
+    if (!a.accepted || a.path.isEmpty())
+        return;
+    m_fileName = QDir(r.directory).absoluteFilePath(a.path);
+    edit->setText(m_fileName);
+}
+
+void Tpreferencias::AClick() { browse(browserA); }
+void Tpreferencias::BClick() { browse(browserB); }
+void Tpreferencias::CClick() { browse(browserC); }
+
+// The HTML 3.0 variants exist only in the standard style.
+void Tpreferencias::standardClick()
+{
+    RS3->setEnabled(!quarvel->isChecked());
+    RH3->setEnabled(!quarvel->isChecked());
+}
+
+void Tpreferencias::quarvelClick() { standardClick(); }

@@ -1,0 +1,557 @@
+#include "publish/Pubcompile.h"
+
+#include "frame/Utiles.h"
+#include "platform/Application.h"
+#include "platform/Modal.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace {
+
+const QLatin1String viewerFile("VLVIEWER.EXE");
+const QLatin1String imagingLibrary("Ilib31ht.dll");
+const QLatin1String setupExe("setup.exe");
+const QLatin1String setupIni("setup.ini");
+const QLatin1String loopWord(" LOOP=INFINITE");
+
+bool isQuote(char c) { return c == '"' || c == '\''; }
+
+char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+// The tag word at `at`, compared without regard to ASCII case; a test that would look past
+// the end does not match.
+bool matchesAt(const char *p, qsizetype n, qsizetype at, const char *word)
+{
+    qsizetype i = 0;
+    for (; word[i]; ++i) {
+        if (at + i >= n || asciiUpper(p[at + i]) != word[i])
+            return false;
+    }
+    return true;
+}
+
+bool validUtf8(const QByteArray &data)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(data);
+    Q_UNUSED(decoded);
+    return !decoder.hasError();
+}
+
+Modal::Answer say(const QString &text, Modal::Kind kind, QWidget *parent,
+                  Modal::Buttons buttons = Modal::Buttons::Ok)
+{
+    return Modal::message(text, kind, buttons, parent);
+}
+
+QString lower(const QString &s) { return s.toLower(); }
+
+} // namespace
+
+// ---- The page scan ------------------------------------------------------------------------
+
+QList<ScanHit> scanPage(const QByteArray &page)
+{
+    struct Test { const char *word; ScanTest kind; };
+    static const Test tests[] = {
+        {"<BODY BAC", ScanTest::BodyBackground},
+        {"<IMG", ScanTest::Image},
+        {"<A HREF", ScanTest::Link},
+        {"<BGSOUND", ScanTest::Sound},
+    };
+    const char *p = page.constData();
+    const qsizetype n = page.size();
+    const bool utf8 = validUtf8(page);
+
+    // The opening quote of a tag at i is the first quote at or after i, and its closing quote
+    // the first after that; both only move forward as the walk does, so the scan is linear.
+    qsizetype open = -1, close = -1;
+    auto firstQuoteFrom = [&](qsizetype &cache, qsizetype from) {
+        if (cache < from) {
+            cache = from;
+            while (cache < n && !isQuote(p[cache]))
+                ++cache;
+        }
+        return cache;
+    };
+
+    QList<ScanHit> hits;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != '<')
+            continue;
+        for (const Test &t : tests) {
+            if (!matchesAt(p, n, i, t.word))
+                continue;
+            const qsizetype q = firstQuoteFrom(open, i);
+            if (q >= n)
+                break;
+            const qsizetype e = firstQuoteFrom(close, q + 1);
+            if (e >= n)
+                break;
+            // At most maxScanValue characters: never more than four bytes each.
+            const QByteArray raw = page.mid(q + 1, std::min<qsizetype>(e - q - 1, 4 * maxScanValue));
+            QString value = utf8 ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
+            if (value.size() > maxScanValue) {
+                value.truncate(maxScanValue);
+                if (value.back().isHighSurrogate())
+                    value.chop(1); // never half a character
+            }
+            hits.append({t.kind, value});
+            break; // the four words exclude each other at one "<"
+        }
+    }
+    return hits;
+}
+
+QString extractFileExt(const QString &name)
+{
+    for (qsizetype i = name.size() - 1; i >= 0; --i) {
+        const QChar c = name.at(i);
+        if (c == QLatin1Char('.'))
+            return name.mid(i);
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            break;
+    }
+    return QString();
+}
+
+QList<CollectStep> collectSteps(const ScanHit &hit, const std::function<bool(const QString &)> &readable)
+{
+    QList<CollectStep> steps;
+    QString value = hit.value;
+    if (hit.test != ScanTest::Link) {
+        if (hit.test == ScanTest::Sound && value.endsWith(loopWord))
+            value.chop(loopWord.size());
+        if (readable(value))
+            steps.append({CollectStep::Add, value});
+        else if (!value.startsWith(QLatin1Char('#')) && !extractFileExt(value).isEmpty())
+            steps.append({CollectStep::Ask, value});
+        return steps;
+    }
+    const qsizetype comma = value.lastIndexOf(QLatin1Char(','));
+    if (comma >= 0)
+        value = value.mid(comma + 1);
+    value = trimSpaces(value);
+    if (value.startsWith(QLatin1Char('#')))
+        return steps;
+    const qsizetype hash = value.indexOf(QLatin1Char('#'));
+    if (hash >= 0)
+        value.truncate(hash);
+    const bool isReadable = readable(value);
+    if (lower(extractFileExt(value)) == QLatin1String(".htm") && !isReadable)
+        steps.append({CollectStep::Ask, value});
+    if (rightUpper(value, 4) != QLatin1String(".POP"))
+        steps.append({isReadable ? CollectStep::Add : CollectStep::Ask, value});
+    return steps;
+}
+
+// ---- Names and the copy plan --------------------------------------------------------------
+
+bool isSafeRelativeName(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char(':')) || name.contains(QChar(0)))
+        return false;
+    const QChar first = name.at(0);
+    if (first == QLatin1Char('/') || first == QLatin1Char('\\') || first == QLatin1Char('~'))
+        return false;
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    for (const QString &part : parts)
+        if (part.isEmpty() || part == QLatin1String("..") || part == QLatin1String("."))
+            return false;
+    return true;
+}
+
+bool isPlainFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && !name.contains(QChar(0));
+}
+
+QStringList distinctNames(const QStringList &salida)
+{
+    QStringList sorted = salida;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    QStringList out;
+    for (const QString &s : sorted)
+        if (out.isEmpty() || out.constLast() != s)
+            out << s;
+    return out;
+}
+
+bool isReservedTarget(const QString &target, const QString &publicationCopy)
+{
+    return target.compare(setupExe, Qt::CaseInsensitive) == 0
+        || target.compare(imagingLibrary, Qt::CaseInsensitive) == 0
+        || target.compare(setupIni, Qt::CaseInsensitive) == 0
+        || (!publicationCopy.isEmpty() && target.compare(publicationCopy, Qt::CaseInsensitive) == 0);
+}
+
+static bool scrambles(const QString &name, bool scramble)
+{
+    return scramble && lower(extractFileExt(name)) == QLatin1String(".htm");
+}
+
+QList<CopyItem> copyPlan(const QStringList &salida, bool scramble, const QString &publicationCopy)
+{
+    QList<CopyItem> plan;
+    for (const QString &name : distinctNames(salida)) {
+        const bool scr = scrambles(name, scramble);
+        const QString target = scr ? changeFileExt(name, QStringLiteral(".hte")) : name;
+        CopyItem::Action action = scr ? CopyItem::Scramble : CopyItem::Copy;
+        if (!isSafeRelativeName(name) || isReservedTarget(target, publicationCopy))
+            action = CopyItem::Refuse;
+        plan.append({action, name, target});
+    }
+    return plan;
+}
+
+QStringList publicationCopyPages(const QStringList &articles, bool scramble)
+{
+    QStringList out;
+    for (const QString &a : articles)
+        out << (scrambles(a, scramble) ? changeFileExt(a, QStringLiteral(".hte")) : a);
+    return out;
+}
+
+// ---- setup.ini ----------------------------------------------------------------------------
+
+QList<DirEntry> orderEntries(const QList<DirEntry> &entries, const QStringList &writeOrder)
+{
+    QList<DirEntry> out = entries;
+    auto rank = [&](const DirEntry &e) {
+        const qsizetype i = writeOrder.indexOf(e.name);
+        return i < 0 ? writeOrder.size() : i;
+    };
+    std::stable_sort(out.begin(), out.end(), [&](const DirEntry &a, const DirEntry &b) {
+        const qsizetype ra = rank(a), rb = rank(b);
+        return ra != rb ? ra < rb : (ra == writeOrder.size() && a.name < b.name);
+    });
+    return out;
+}
+
+QStringList setupIniLines(bool hasFiles, const QList<DirEntry> &entries, const SetupFields &f)
+{
+    QStringList lines;
+    if (hasFiles)
+        lines << imagingLibrary;
+    qint64 total = 0;
+    for (const DirEntry &e : entries) {
+        // "." and ".." never reach here by name; the installer's own files are counted only.
+        if (e.name == QLatin1String(".") || e.name == QLatin1String(".."))
+            continue;
+        const QString l = lower(e.name);
+        if (l != QLatin1String("instalar.exe") && l != setupExe && l != QLatin1String("ilib31ht.dll"))
+            lines << e.name;
+        total += e.size;
+    }
+    const QString group = trimSpaces(f.group);
+    QString icon = trimSpaces(f.icon);
+    if (icon.isEmpty())
+        icon = trimSpaces(f.nombre);
+    const QString exe = trimSpaces(f.exe);
+    const QString path = trimSpaces(f.path);
+    lines << QStringLiteral("[SIZE]") << QString::number(total)
+          << QStringLiteral("[GROUP]") << (group.isEmpty() ? QStringLiteral("VLViewer Publication") : group)
+          << QStringLiteral("[ICON]") << (icon.isEmpty() ? QStringLiteral("NONE") : icon)
+          << QStringLiteral("[EXE]") << (exe.isEmpty() ? QStringLiteral("VLViewer.exe") : changeFileExt(exe, QStringLiteral(".exe")))
+          << QStringLiteral("[PATH]") << (path.isEmpty() ? QStringLiteral("c:\\VLPub") : path);
+    return lines;
+}
+
+// ---- File operations ----------------------------------------------------------------------
+
+bool DiskFileOps::readable(const QString &path) { return fileReadable(path); }
+
+bool DiskFileOps::exists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+FileOps::Read DiskFileOps::readAll(const QString &path, QByteArray &data)
+{
+    QFile f(path);
+    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+        return Read::CannotOpen;
+    const qint64 size = f.size();
+    data = f.readAll();
+    return data.size() == size ? Read::Ok : Read::Short;
+}
+
+bool DiskFileOps::makePath(const QString &path) { return QDir().mkpath(path); }
+
+bool DiskFileOps::setCurrent(const QString &path) { return QDir::setCurrent(path); }
+
+bool DiskFileOps::copy(const QString &source, const QString &target) { return copyFileTo(source, target); }
+
+QList<ScrambleFault> DiskFileOps::scramble(const QString &source, const QString &target)
+{
+    return encArchi(source, target);
+}
+
+bool DiskFileOps::writeLines(const QString &path, const QStringList &lines)
+{
+    QSaveFile f(path);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray data;
+    for (const QString &l : lines)
+        data += l.toUtf8() + "\r\n";
+    if (f.write(data) != data.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+QList<DirEntry> DiskFileOps::entries(const QString &path)
+{
+    QList<DirEntry> out;
+    const QFileInfoList infos = QDir(path).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QFileInfo &info : infos) {
+        qint64 size = 0;
+        if (info.isDir() && !info.isSymLink()) {
+            QDirIterator it(info.absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                size += it.fileInfo().size();
+            }
+        } else {
+            size = info.size();
+        }
+        out.append({info.fileName(), size});
+    }
+    return out;
+}
+
+// ---- The compile --------------------------------------------------------------------------
+
+QString PubCompiler::inPub(const QString &name) const
+{
+    // Relative names resolve against the publication folder; an absolute one stays as it is
+    // (and is refused when it comes to copying).
+    return QDir(m_in.publicationDir).filePath(name);
+}
+
+void PubCompiler::noteWritten(const QString &relative)
+{
+    const QString top = relative.section(QLatin1Char('/'), 0, 0);
+    if (!m_writeOrder.contains(top))
+        m_writeOrder << top;
+}
+
+void PubCompiler::progress(const QString &text)
+{
+    if (onProgress)
+        onProgress(text);
+}
+
+void PubCompiler::addLinkedFiles(const QString &page)
+{
+    QByteArray data;
+    switch (m_ops.readAll(inPub(page), data)) {
+    case FileOps::Read::CannotOpen:
+        say(QStringLiteral("Missing file:  in ") + page, Modal::Kind::Warning, dialogParent);
+        return;
+    case FileOps::Read::Short:
+        say(QStringLiteral("Error: File too big!"), Modal::Kind::Error, dialogParent);
+        return;
+    case FileOps::Read::Ok:
+        break;
+    }
+    try {
+        const auto readable = [this](const QString &value) { return m_ops.readable(inPub(value)); };
+        for (const ScanHit &hit : scanPage(data)) {
+            for (const CollectStep &step : collectSteps(hit, readable)) {
+                if (step.what == CollectStep::Add) {
+                    salida << step.value;
+                    continue;
+                }
+                const Modal::Answer a = say(QStringLiteral("Missing file: ") + step.value + QStringLiteral(" in ") + page,
+                                            Modal::Kind::Error, dialogParent, Modal::Buttons::OkCancel);
+                if (a != Modal::Answer::Ok) {
+                    compileFailed = true;
+                    return;
+                }
+            }
+        }
+    } catch (const std::exception &) {
+        say(QStringLiteral("Aborted: Error in file: ") + page, Modal::Kind::Error, dialogParent);
+    }
+}
+
+bool PubCompiler::copySalidaFiles(const QString &outDir, bool scramble)
+{
+    bool ok = true;
+    for (const CopyItem &item : copyPlan(salida, scramble, m_in.publicationFile)) {
+        progress(QStringLiteral("copying ") + item.name);
+        const QString copyError = QStringLiteral("File ") + item.name + QStringLiteral("copy error");
+        if (item.action == CopyItem::Refuse) {
+            say(copyError, Modal::Kind::Error, dialogParent);
+            ok = false;
+            continue;
+        }
+        const QString target = outDir + item.target;
+        const QString folder = QFileInfo(target).path();
+        if (item.target.contains(QLatin1Char('/')) && !m_ops.makePath(folder)) {
+            say(copyError, Modal::Kind::Error, dialogParent);
+            ok = false;
+            continue;
+        }
+        if (item.action == CopyItem::Scramble) {
+            try {
+                const QList<ScrambleFault> faults = m_ops.scramble(inPub(item.name), target);
+                noteWritten(item.target);
+                if (!faults.isEmpty())
+                    scrambleFaults.append({item.name, faults});
+            } catch (const std::exception &) {
+                say(QStringLiteral("Copy files failure"), Modal::Kind::Error, dialogParent);
+                return false;
+            }
+            continue;
+        }
+        if (!m_ops.copy(inPub(item.name), target)) {
+            say(copyError, Modal::Kind::Error, dialogParent);
+            ok = false;
+            continue;
+        }
+        noteWritten(item.target);
+    }
+    return ok;
+}
+
+bool PubCompiler::writeSetupIni(const QString &outDir)
+{
+    if (!salida.isEmpty()) {
+        if (m_ops.copy(m_in.programDir + imagingLibrary, outDir + imagingLibrary))
+            noteWritten(imagingLibrary);
+        else
+            say(QStringLiteral("Ilib31ht.dll not found"), Modal::Kind::Error, dialogParent);
+    }
+    const QList<DirEntry> entries = orderEntries(m_ops.entries(outDir), m_writeOrder);
+    const QString path = outDir + setupIni;
+    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup))) {
+        say(QStringLiteral("Cannot write ") + path, Modal::Kind::Error, dialogParent);
+        return false;
+    }
+    return true;
+}
+
+void PubCompiler::copyfilespub(const CompileInput &in)
+{
+    if (in.articles.isEmpty() || in.publicationDir.isEmpty()) {
+        say(QStringLiteral("Open or create and save a publication before click this button!"),
+            Modal::Kind::Information, dialogParent);
+        return;
+    }
+    m_in = in;
+    salida.clear();
+    compileFailed = false;
+    scrambleFaults.clear();
+    m_writeOrder.clear();
+    m_outDir.clear();
+    QString folder = in.publicationDir;
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (!m_ops.setCurrent(folder)) {
+        say(QStringLiteral("Cannot change to the folder ") + folder, Modal::Kind::Error, dialogParent);
+        return;
+    }
+    QString name = QStringLiteral("TEMP");
+    if (!Modal::input(QStringLiteral("Input box"), QStringLiteral("Subdirectory name for the distribution files"),
+                      name, dialogParent))
+        return;
+    if (!isPlainFolderName(name)) {
+        say(QStringLiteral("Invalid subdirectory name: ") + name, Modal::Kind::Error, dialogParent);
+        return;
+    }
+    const QString outDir = in.publicationDir + name + QLatin1Char('/');
+    if (m_ops.exists(in.publicationDir + name)) {
+        say(QStringLiteral("The directory exists! Try with other name or erase it."), Modal::Kind::Error, dialogParent);
+        return;
+    }
+    if (!m_ops.makePath(in.publicationDir + name)) {
+        say(QStringLiteral("Cannot create the directory ") + outDir, Modal::Kind::Error, dialogParent);
+        return;
+    }
+    m_outDir = outDir;
+    if (onBusyCursor)
+        onBusyCursor(true);
+    if (onWorking)
+        onWorking(true);
+
+    [&] {
+        for (const QString &article : in.articles) {
+            addLinkedFiles(article);
+            if (compileFailed)
+                return;
+            salida << article;
+            progress(QStringLiteral("Processing ")
+                     + (scrambles(article, in.scramble) ? changeFileExt(article, QStringLiteral(".hte")) : article));
+        }
+        if (m_ops.readable(inPub(QStringLiteral("help.htm")))) {
+            salida << QStringLiteral("help.htm");
+            addLinkedFiles(QStringLiteral("help.htm"));
+            if (compileFailed)
+                return;
+        }
+        if (m_ops.readable(inPub(QStringLiteral("logo.bmp"))))
+            salida << QStringLiteral("logo.bmp");
+
+        // The publication copy, written here directly: the publication's own file, name and
+        // modified state stay as they were.
+        if (!in.publicationFile.isEmpty() && in.publicationLines) {
+            const QString copy = outDir + in.publicationFile;
+            if (!m_ops.writeLines(copy, in.publicationLines(publicationCopyPages(in.articles, in.scramble)))) {
+                if (onBusyCursor)
+                    onBusyCursor(false);
+                say(QStringLiteral("Cannot write ") + copy, Modal::Kind::Error, dialogParent);
+                return;
+            }
+            noteWritten(in.publicationFile);
+        }
+
+        if (!m_ops.copy(in.programDir + viewerFile, outDir + setupExe)) {
+            if (onBusyCursor)
+                onBusyCursor(false);
+            say(QStringLiteral("The file \"VLViewer.EXE\" is missing"), Modal::Kind::Error, dialogParent);
+            return;
+        }
+        noteWritten(setupExe);
+
+        const bool copied = salida.isEmpty() || copySalidaFiles(outDir, in.scramble);
+        if (!scrambleFaults.isEmpty()) {
+            QStringList warnings;
+            for (const auto &[page, faults] : scrambleFaults)
+                warnings << scrambleWarning(page, faults);
+            say(warnings.join(QLatin1Char('\n')), Modal::Kind::Warning, dialogParent);
+        }
+        const bool written = copied && writeSetupIni(outDir);
+        if (onBusyCursor)
+            onBusyCursor(false);
+        if (written)
+            say(QStringLiteral("Your distribution files are in ") + outDir, Modal::Kind::Information, dialogParent);
+        else if (!copied)
+            say(QStringLiteral("Copy files failure"), Modal::Kind::Error, dialogParent);
+    }();
+
+    if (onBusyCursor)
+        onBusyCursor(false);
+    if (onWorking)
+        onWorking(false);
+}

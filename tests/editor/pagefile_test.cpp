@@ -1,0 +1,152 @@
+#include "editor/Pagefile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray bytesOf(const char *s, int n = -1) { return n < 0 ? QByteArray(s) : QByteArray(s, n); }
+
+struct DecodeCase {
+    const char *name;
+    QByteArray bytes;
+    PageFormat::Encoding encoding;
+    PageFormat::LineEnd lineEnd;
+    bool bom;
+    QString text;
+};
+
+} // namespace
+
+TEST(PageFile, DecodesEncodingAndLineEnds)
+{
+    const DecodeCase cases[] = {
+        {"crlf", bytesOf("a\r\nb\r\n"), PageFormat::Utf8, PageFormat::CrLf, false, QStringLiteral("a\nb\n")},
+        {"lf", bytesOf("a\nb"), PageFormat::Utf8, PageFormat::Lf, false, QStringLiteral("a\nb")},
+        {"cr", bytesOf("a\rb\r"), PageFormat::Utf8, PageFormat::Cr, false, QStringLiteral("a\nb\n")},
+        {"no line end", bytesOf("abc"), PageFormat::Utf8, PageFormat::CrLf, false, QStringLiteral("abc")},
+        {"empty", QByteArray(), PageFormat::Utf8, PageFormat::CrLf, false, QString()},
+        {"mixed, most LF", bytesOf("a\nb\nc\r\nd"), PageFormat::Utf8, PageFormat::Lf, false, QStringLiteral("a\nb\nc\nd")},
+        {"utf-8", bytesOf("caf\xC3\xA9\n"), PageFormat::Utf8, PageFormat::Lf, false, QStringLiteral("caf\u00E9\n")},
+        {"utf-8 bom", bytesOf("\xEF\xBB\xBFx\r\n"), PageFormat::Utf8, PageFormat::CrLf, true, QStringLiteral("x\n")},
+        {"latin letter", bytesOf("caf\xE9\r\n"), PageFormat::Windows1252, PageFormat::CrLf, false, QStringLiteral("caf\u00E9\n")},
+        {"euro and quotes", bytesOf("\x80\x93\x94"), PageFormat::Windows1252, PageFormat::CrLf, false, QStringLiteral("\u20AC\u201C\u201D")},
+        {"undefined bytes", bytesOf("\x81\x8D\x8F\x90\x9D"), PageFormat::Windows1252, PageFormat::CrLf, false,
+         QStringLiteral("\u0081\u008D\u008F\u0090\u009D")},
+        {"overlong utf-8", bytesOf("\xC0\xAF"), PageFormat::Windows1252, PageFormat::CrLf, false, QStringLiteral("\u00C0\u00AF")},
+        {"encoded surrogate", bytesOf("\xED\xA0\x80"), PageFormat::Windows1252, PageFormat::CrLf, false,
+         QStringLiteral("\u00ED\u00A0\u20AC")},
+        {"truncated utf-8", bytesOf("ab\xC3"), PageFormat::Windows1252, PageFormat::CrLf, false, QStringLiteral("ab\u00C3")},
+        {"nul bytes", bytesOf("a\0b", 3), PageFormat::Utf8, PageFormat::CrLf, false, QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))},
+    };
+    for (const DecodeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageDocument doc = decodePage(c.bytes);
+        EXPECT_EQ(doc.format.encoding, c.encoding);
+        EXPECT_EQ(doc.format.lineEnd, c.lineEnd);
+        EXPECT_EQ(doc.format.byteOrderMark, c.bom);
+        EXPECT_EQ(doc.text, c.text);
+    }
+}
+
+TEST(PageFile, UniformPagesComeBackByteForByte)
+{
+    QByteArray all1252;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            all1252 += char(b);
+    const QByteArray pages[] = {
+        all1252 + "\r\n" + all1252 + "\r\n",
+        all1252 + "\n" + all1252,
+        all1252 + "\r",
+        bytesOf("<P>Gr\xC3\xBC\xC3\x9F""e \xE2\x82\xAC</P>\n<P>\xF0\x9F\x98\x80</P>\n"),
+        bytesOf("\xEF\xBB\xBF<HTML>\r\n\xEF\xBB\xBF</HTML>\r\n"),
+        bytesOf("\r\n\r\n\r\n"),
+        bytesOf("one line without an end"),
+    };
+    for (const QByteArray &bytes : pages) {
+        const PageDocument doc = decodePage(bytes);
+        EXPECT_EQ(encodePage(doc.text, doc.format), bytes) << bytes.left(40).toHex().constData();
+    }
+}
+
+TEST(PageFile, EveryByteValueMapsReversibly)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    const QString text = decodeWindows1252(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(encodeWindows1252(text), all);
+    QSet<QChar> distinct(text.begin(), text.end());
+    EXPECT_EQ(distinct.size(), 256);
+}
+
+TEST(PageFile, CharactersOutsideTheCodePageBecomeReferences)
+{
+    EXPECT_EQ(encodeWindows1252(QStringLiteral("a\u03A9b")), QByteArray("a&#937;b"));
+    EXPECT_EQ(encodeWindows1252(QStringLiteral("\U0001F600")), QByteArray("&#128512;"));
+    // U+0080 is not what byte 0x80 stands for (that is the euro sign).
+    EXPECT_EQ(encodeWindows1252(QStringLiteral("\u0080\u20AC")), QByteArray("&#128;\x80"));
+}
+
+TEST(PageFile, NewTextIsWrittenInTheRememberedStyle)
+{
+    PageFormat f;
+    f.encoding = PageFormat::Windows1252;
+    f.lineEnd = PageFormat::Lf;
+    EXPECT_EQ(encodePage(QStringLiteral("\u00E9\n\u00E9"), f), QByteArray("\xE9\n\xE9"));
+    f.lineEnd = PageFormat::Cr;
+    EXPECT_EQ(encodePage(QStringLiteral("a\nb\n"), f), QByteArray("a\rb\r"));
+    const PageFormat fresh; // a new page: UTF-8 with CR LF
+    EXPECT_EQ(encodePage(QStringLiteral("\u00E9\n"), fresh), QByteArray("\xC3\xA9\r\n"));
+}
+
+TEST(ProgramTextFile, ReadsAnyLineEndAndWritesCrLf)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"\r\n\r\nx\r\n", {"", "", "x"}},
+        {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(splitTextLines(c.bytes), c.lines) << c.bytes.toHex().constData();
+    const QString longLine(10000, QLatin1Char('x'));
+    EXPECT_EQ(splitTextLines(longLine.toUtf8() + "\r\n"), QStringList{longLine});
+    EXPECT_EQ(joinTextLines({"a", "", "/home/J\u00F6rg/P.htm"}), QByteArray("a\r\n\r\n/home/J\xC3\xB6rg/P.htm\r\n"));
+    EXPECT_EQ(joinTextLines({}), QByteArray());
+}
+
+TEST(ProgramTextFile, AtomicWriteReportsFailuresAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.htm"));
+    QString error;
+    ASSERT_TRUE(writeFileAtomically(file, "old", &error)) << error.toStdString();
+    ASSERT_TRUE(writeFileAtomically(file, "new", &error));
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(file, bytes));
+    EXPECT_EQ(bytes, QByteArray("new"));
+
+    error.clear();
+    EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("missing/page.htm")), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    // A folder in the way is not replaced.
+    QDir(dir.path()).mkdir(QStringLiteral("folder.htm"));
+    error.clear();
+    EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("folder.htm")), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.htm"))).isDir());
+
+    EXPECT_FALSE(readWholeFile(dir.filePath(QStringLiteral("none.htm")), bytes, &error));
+}

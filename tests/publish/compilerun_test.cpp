@@ -1,0 +1,384 @@
+// The whole compile on real temporary folders, answered through the modal script.
+#include "publish/Pubcompile.h"
+
+#include "ModalScript.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include "PrintQt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real file system, counting copies and able to fail a scramble.
+class RecordingOps : public DiskFileOps {
+public:
+    QStringList copies;
+    bool failScramble = false;
+    bool copy(const QString &s, const QString &t) override
+    {
+        copies << QFileInfo(s).fileName();
+        return DiskFileOps::copy(s, t);
+    }
+    QList<ScrambleFault> scramble(const QString &s, const QString &t) override
+    {
+        if (failScramble)
+            throw std::runtime_error("I/O error");
+        return DiskFileOps::scramble(s, t);
+    }
+};
+
+class Compile : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString pub, prog;
+    RecordingOps ops;
+    PubCompiler compiler{ops};
+    CompileInput in;
+    QStringList progress;
+    QList<bool> working;
+    QString cwd = QDir::currentPath();
+
+    void SetUp() override
+    {
+        pub = root.filePath("pub") + "/";
+        prog = root.filePath("prog") + "/";
+        QDir().mkpath(pub);
+        QDir().mkpath(prog);
+        put(prog + "VLVIEWER.EXE", "viewer");
+        put(prog + "Ilib31ht.dll", "imaging");
+        in.publicationDir = pub;
+        in.publicationFile = "book.pub";
+        in.programDir = prog;
+        in.publicationLines = [](const QStringList &pages) {
+            return QStringList{"[NAME]", "Untitled", "[PAGES]"} + pages;
+        };
+        compiler.onProgress = [this](const QString &t) { progress << t; };
+        compiler.onWorking = [this](bool on) { working << on; };
+    }
+    void TearDown() override { QDir::setCurrent(cwd); }
+
+    static void put(const QString &path, const QByteArray &data)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    void page(const QString &name, const QByteArray &data) { put(pub + name, data); }
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QString out(const QString &dir = "TEMP") const { return pub + dir + "/"; }
+    QStringList outFiles(const QString &dir = "TEMP") const
+    {
+        QStringList l = QDir(out(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        l.sort();
+        return l;
+    }
+    QStringList iniLines(const QString &dir = "TEMP") const
+    {
+        const QByteArray data = read(out(dir) + "setup.ini");
+        EXPECT_TRUE(data.endsWith("\r\n"));
+        QStringList l = QString::fromUtf8(data).split("\r\n");
+        l.removeLast();
+        return l;
+    }
+    QString success(const QString &dir = "TEMP") const { return "Your distribution files are in " + out(dir); }
+};
+
+} // namespace
+
+TEST_F(Compile, PlainCompileOfLinkedFiles)
+{
+    page("a.htm", "<IMG SRC='pic.gif'>\r\n<A HREF=\"next.htm#top\">n</A><A HREF=\"#top\">t</A>"
+                  "<A HREF=\"10,20,320,240,clip.avi\">v</A><A HREF=\"note.POP\">p</A>");
+    page("next.htm", "<IMG SRC=\"unscanned.gif\">");
+    page("pic.gif", "GIF");
+    page("clip.avi", "AVI");
+    in.articles = {"a.htm"};
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+
+    EXPECT_EQ(script.messages(), QStringList{success()});
+    EXPECT_EQ(script.shown().at(0).caption, QString("Input box"));
+    EXPECT_EQ(script.shown().at(0).text, QString("Subdirectory name for the distribution files"));
+    EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Information);
+    EXPECT_EQ(outFiles(), (QStringList{"Ilib31ht.dll", "a.htm", "book.pub", "clip.avi", "next.htm",
+                                       "pic.gif", "setup.exe", "setup.ini"}));
+    EXPECT_EQ(read(out() + "setup.exe"), QByteArray("viewer"));
+    EXPECT_EQ(read(out() + "a.htm"), read(pub + "a.htm"));
+    EXPECT_EQ(read(out() + "book.pub"), QByteArray("[NAME]\r\nUntitled\r\n[PAGES]\r\na.htm\r\n"));
+    qint64 total = 0;
+    for (const char *f : {"setup.exe", "Ilib31ht.dll", "a.htm", "book.pub", "clip.avi", "next.htm", "pic.gif"})
+        total += read(out() + f).size();
+    EXPECT_EQ(iniLines(), (QStringList{"Ilib31ht.dll", "book.pub", "a.htm", "clip.avi", "next.htm", "pic.gif",
+                                       "[SIZE]", QString::number(total), "[GROUP]", "VLViewer Publication",
+                                       "[ICON]", "NONE", "[EXE]", "VLViewer.exe", "[PATH]", "c:\\VLPub"}));
+    EXPECT_EQ(progress, (QStringList{"Processing a.htm", "copying a.htm", "copying clip.avi",
+                                     "copying next.htm", "copying pic.gif"}));
+    EXPECT_EQ(working, (QList<bool>{true, false}));
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(pub).canonicalPath()); // the compile stays there
+}
+
+TEST_F(Compile, TagCasesOfThePageScan)
+{
+    // BODY with BGCOLOR first: not collected; IMG with ALIGN first: takes "left", asks nothing;
+    // a background sound with the loop word: its file; a page past 32 KB is scanned whole.
+    QByteArray big = "<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"back.gif\">"
+                     "<IMG ALIGN=\"left\" SRC=\"later.gif\"><BGSOUND SRC=\"s.wav LOOP=INFINITE\">";
+    big += QByteArray(40000, 'x') + "<IMG SRC=\"end.gif\">";
+    page("a.htm", big);
+    for (const char *f : {"back.gif", "later.gif", "s.wav", "end.gif"})
+        page(f, "data");
+    in.articles = {"a.htm"};
+    ModalScript script;
+    script.answerInput("OUT");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), QStringList{success("OUT")});
+    EXPECT_EQ(outFiles("OUT"), (QStringList{"Ilib31ht.dll", "a.htm", "book.pub", "end.gif", "s.wav",
+                                            "setup.exe", "setup.ini"}));
+}
+
+TEST_F(Compile, MissingPageAskedTwiceAndOkGoesOn)
+{
+    page("a.htm", "<A HREF=\"gone.htm\">x</A><IMG SRC=\"here.gif\">");
+    page("here.gif", "g");
+    in.articles = {"a.htm"};
+    ModalScript script;
+    script.answerInput("TEMP").answer(Modal::Answer::Ok).answer(Modal::Answer::Ok);
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file: gone.htm in a.htm", "Missing file: gone.htm in a.htm",
+                                              success()}));
+    EXPECT_EQ(script.shown().at(1).buttons, Modal::Buttons::OkCancel);
+    EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Error);
+    EXPECT_TRUE(QFileInfo::exists(out() + "here.gif"));
+    EXPECT_FALSE(QFileInfo::exists(out() + "gone.htm"));
+}
+
+TEST_F(Compile, CancelOnTheFirstQuestionStopsQuietly)
+{
+    page("a.htm", "<IMG SRC=\"gone.gif\"><IMG SRC=\"gone2.gif\">");
+    page("b.htm", "<IMG SRC=\"never.gif\">");
+    in.articles = {"a.htm", "b.htm"};
+    ModalScript script;
+    script.answerInput("TEMP").answer(Modal::Answer::Cancel);
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), QStringList{"Missing file: gone.gif in a.htm"});
+    EXPECT_TRUE(compiler.compileFailed);
+    EXPECT_TRUE(QFileInfo(out()).isDir());
+    EXPECT_TRUE(outFiles().isEmpty());
+    EXPECT_EQ(working, (QList<bool>{true, false}));
+}
+
+TEST_F(Compile, SharedAndCaseDifferingNames)
+{
+    page("a.htm", "<IMG SRC=\"logo.gif\"><IMG SRC=\"LOGO.GIF\">");
+    page("b.htm", "<IMG SRC=\"logo.gif\">");
+    page("logo.gif", "lower");
+    page("LOGO.GIF", "upper");
+    in.articles = {"a.htm", "b.htm"};
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), QStringList{success()});
+    EXPECT_EQ(ops.copies.count("logo.gif"), 1);
+    EXPECT_EQ(ops.copies.count("LOGO.GIF"), 1);
+    EXPECT_EQ(read(out() + "logo.gif"), QByteArray("lower"));
+    EXPECT_EQ(read(out() + "LOGO.GIF"), QByteArray("upper"));
+}
+
+TEST_F(Compile, ScrambledCompileNamesHteOnlyForScrambledPages)
+{
+    page("a.htm", "A page\r\n");
+    page("b.html", "B page\r\n");
+    page("help.htm", "<IMG SRC=\"h.gif\">");
+    page("h.gif", "h");
+    page("logo.bmp", "bmp");
+    in.articles = {"a.htm", "b.html"};
+    in.scramble = true;
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), QStringList{success()});
+    EXPECT_EQ(outFiles(), (QStringList{"Ilib31ht.dll", "a.hte", "b.html", "book.pub", "h.gif", "help.hte",
+                                       "logo.bmp", "setup.exe", "setup.ini"}));
+    EXPECT_EQ(read(out() + "a.hte"), scramblePage("A page\r\n", defaultScrambleSettings));
+    EXPECT_EQ(read(out() + "b.html"), QByteArray("B page\r\n"));
+    EXPECT_EQ(read(out() + "book.pub"), QByteArray("[NAME]\r\nUntitled\r\n[PAGES]\r\na.hte\r\nb.html\r\n"));
+    EXPECT_EQ(progress.mid(0, 2), (QStringList{"Processing a.hte", "Processing b.html"}));
+    EXPECT_EQ(in.articles, (QStringList{"a.htm", "b.html"}));
+}
+
+TEST_F(Compile, ScrambledCompileGathersTheReadBackWarnings)
+{
+    page("a.htm", QByteArray("fine\r\nends") + char(26) + "\r\n");
+    page("b.htm", "ok\r\n");
+    page("c.htm", QByteArray("x\r\ny\r\n") + char(255) + char(255) + char(255) + char(255));
+    in.articles = {"a.htm", "b.htm", "c.htm"};
+    in.scramble = true;
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    ASSERT_EQ(script.messages().size(), 2);
+    const QString w = script.messages().at(0);
+    EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Warning);
+    EXPECT_TRUE(w.contains("a.htm") && w.contains("line 2")) << w.toStdString();
+    EXPECT_TRUE(w.contains("c.htm") && w.contains("line 3")) << w.toStdString();
+    EXPECT_FALSE(w.contains("b.htm")) << w.toStdString();
+    EXPECT_EQ(script.messages().at(1), success());
+}
+
+TEST_F(Compile, SetupIniTailFollowsTheFields)
+{
+    page("a.htm", "x");
+    in.articles = {"a.htm"};
+    in.setup.exe = "viewer";
+    in.setup.nombre = "My book";
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(iniLines().mid(iniLines().indexOf("[GROUP]")),
+              (QStringList{"[GROUP]", "VLViewer Publication", "[ICON]", "My book", "[EXE]", "viewer.exe",
+                           "[PATH]", "c:\\VLPub"}));
+}
+
+TEST_F(Compile, BadSubdirectoryNamesCreateNothing)
+{
+    page("a.htm", "x");
+    in.articles = {"a.htm"};
+    for (const char *name : {"", ".", "..", "a/b", "../up", "a\\b"}) {
+        ModalScript script;
+        script.answerInput(name);
+        compiler.copyfilespub(in);
+        ASSERT_EQ(script.messages().size(), 1) << name;
+        EXPECT_TRUE(script.messages().at(0).startsWith("Invalid subdirectory name")) << name;
+        EXPECT_EQ(QDir(pub).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"a.htm"}) << name;
+        EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"prog", "pub"})) << name;
+    }
+}
+
+TEST_F(Compile, StopsBeforeCreatingAnything)
+{
+    page("a.htm", "x");
+    page("FILE", "a file");
+    QDir().mkpath(pub + "OLD");
+    in.articles = {"a.htm"};
+    {
+        ModalScript script;
+        script.answerInput("OLD");
+        compiler.copyfilespub(in);
+        script.answerInput("FILE");
+        compiler.copyfilespub(in);
+        EXPECT_EQ(script.messages(), (QStringList{"The directory exists! Try with other name or erase it.",
+                                                  "The directory exists! Try with other name or erase it."}));
+        EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Error);
+    }
+    {
+        ModalScript script;
+        script.cancelInput();
+        compiler.copyfilespub(in);
+        EXPECT_TRUE(script.messages().isEmpty());
+        EXPECT_EQ(QDir::current().canonicalPath(), QDir(pub).canonicalPath());
+    }
+    CompileInput noArticles = in, noFile = in;
+    noArticles.articles.clear();
+    noFile.publicationDir.clear();
+    for (const CompileInput &bad : {noArticles, noFile}) {
+        ModalScript script;
+        compiler.copyfilespub(bad);
+        EXPECT_EQ(script.messages(), QStringList{"Open or create and save a publication before click this button!"});
+        EXPECT_EQ(script.shown().at(0).kind, Modal::Kind::Information);
+    }
+    EXPECT_EQ(QDir(pub).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"OLD"});
+}
+
+TEST_F(Compile, NamesThatLeaveTheFoldersAreRefused)
+{
+    put(root.filePath("outside.gif"), "secret");
+    page("setup.exe", "a linked setup.exe");
+    page("img/sub.gif", "sub");
+    page("a.htm", "<IMG SRC=\"../outside.gif\"><IMG SRC=\"" + root.filePath("outside.gif").toUtf8()
+                      + "\"><IMG SRC=\"img/sub.gif\"><A HREF=\"setup.exe\">s</A>");
+    in.articles = {"a.htm"};
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    const QString abs = root.filePath("outside.gif");
+    EXPECT_EQ(script.messages(), (QStringList{"File ../outside.gifcopy error", "File " + abs + "copy error",
+                                              "File setup.execopy error", "Copy files failure"}));
+    EXPECT_EQ(read(out() + "setup.exe"), QByteArray("viewer"));
+    EXPECT_EQ(read(out() + "img/sub.gif"), QByteArray("sub"));
+    EXPECT_FALSE(QFileInfo::exists(out() + "setup.ini"));
+    EXPECT_FALSE(QFileInfo::exists(out() + "outside.gif"));
+    EXPECT_FALSE(QFileInfo::exists(pub + "outside.gif"));
+}
+
+TEST_F(Compile, SubfolderIsListedInSetupIni)
+{
+    page("img/sub.gif", "12345");
+    page("a.htm", "<IMG SRC=\"img/sub.gif\">");
+    in.articles = {"a.htm"};
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), QStringList{success()});
+    EXPECT_EQ(iniLines().mid(0, 4), (QStringList{"Ilib31ht.dll", "book.pub", "a.htm", "img"}));
+}
+
+TEST_F(Compile, MissingProgramFiles)
+{
+    page("a.htm", "x");
+    in.articles = {"a.htm"};
+    QFile::remove(prog + "Ilib31ht.dll");
+    {
+        ModalScript script;
+        script.answerInput("ONE");
+        compiler.copyfilespub(in);
+        EXPECT_EQ(script.messages(), (QStringList{"Ilib31ht.dll not found", success("ONE")}));
+        EXPECT_EQ(iniLines("ONE").at(0), QString("Ilib31ht.dll"));
+    }
+    QFile::remove(prog + "VLVIEWER.EXE");
+    ModalScript script;
+    script.answerInput("TWO");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), QStringList{"The file \"VLViewer.EXE\" is missing"});
+    EXPECT_EQ(outFiles("TWO"), QStringList{"book.pub"});
+}
+
+TEST_F(Compile, UnreadableArticleAndFailedCopies)
+{
+    page("a.htm", "x");
+    in.articles = {"gone.htm", "a.htm"};
+    ModalScript script;
+    script.answerInput("TEMP").answer(Modal::Answer::Ok);
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file:  in gone.htm", "File gone.htmcopy error",
+                                              "Copy files failure"}));
+    EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Warning);
+    EXPECT_TRUE(QFileInfo::exists(out() + "a.htm")); // the copying went on
+    EXPECT_FALSE(QFileInfo::exists(out() + "setup.ini"));
+}
+
+TEST_F(Compile, ScrambleErrorEndsTheCopying)
+{
+    page("a.htm", "x");
+    page("b.gif", "y");
+    page("c.htm", "<IMG SRC=\"b.gif\">");
+    in.articles = {"a.htm", "c.htm"};
+    in.scramble = true;
+    ops.failScramble = true;
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), (QStringList{"Copy files failure", "Copy files failure"}));
+    EXPECT_FALSE(QFileInfo::exists(out() + "b.gif"));
+    EXPECT_FALSE(QFileInfo::exists(out() + "setup.ini"));
+}
