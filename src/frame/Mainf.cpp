@@ -220,8 +220,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
     Memo1 = new QPlainTextEdit(central);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(QFont(QStringLiteral("Courier New")));
-    Memo1->hide();
+    Memo1->hide(); // its font, "Courier New", is set once the window has been painted
     Memo1->setPlainText(QStringLiteral("<body>\n<h1></h1>\n<CENTER>\n<H3>Velorin HTML 1.4</H3>\n"
                                        "<br><br>\n</CENTER>\n</BODY>"));
 
@@ -446,6 +445,8 @@ void TMain::showEvent(QShowEvent *e)
     if (m_firstShow) {
         m_firstShow = false;
         QTimer::singleShot(0, this, [this] {
+            // Memo1 is never shown: loading a font for it need not delay the first paint.
+            Memo1->setFont(QFont(QStringLiteral("Courier New")));
             if (firstPaint)
                 guarded([this] { FormPaint(); });
         });
@@ -516,7 +517,8 @@ void TMain::rebuildWindowMenu()
     int n = 1;
     for (Tedicion *ed : list) {
         auto *a = new QAction(QStringLiteral("&%1 %2").arg(n++).arg(ed->windowTitle()), Window1);
-        a->setCheckable(true);
+        // Only the active window's entry carries a tick.
+        a->setCheckable(ed == active);
         a->setChecked(ed == active);
         connect(a, &QAction::triggered, this, [this, ed = QPointer<Tedicion>(ed)] {
             if (ed)
@@ -694,11 +696,14 @@ void TMain::Charset()
     QWidget *w = metacaracteres;
     if (!w)
         return;
-    const CharsetStep step = charsetStep(w->isVisible(), w->height());
+    // A window cannot always be 0 high (an X server makes it at least 1, a layout keeps its
+    // minimum): at its smallest height it counts as rolled up.
+    const int h = w->height();
+    const CharsetStep step = charsetStep(w->isVisible(), h <= qMax(1, w->minimumHeight()) ? 0 : h);
+    w->resize(w->width(), step.clientHeight);
     if (step.show)
         w->show();
     w->raise();
-    w->resize(w->width(), step.clientHeight);
 }
 
 void TMain::ShowTags()
@@ -779,7 +784,9 @@ void TMain::HTMLHelp1Click() { HelpEngine::showContents(QStringLiteral("HTML1.HL
 void TMain::Acercade1Click()
 {
     Tpresenta box(this);
+    presenta = &box;
     runModal(box);
+    presenta = nullptr;
 }
 
 // ---- Exit --------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+Tpresenta *presenta = nullptr;
+
 Tpresenta::Tpresenta(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("presenta"));

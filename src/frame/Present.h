@@ -8,3 +8,6 @@ class Tpresenta : public QDialog {
 public:
     explicit Tpresenta(QWidget *parent = nullptr);
 };
+
+// The about box while it is shown, null otherwise.
+extern Tpresenta *presenta;

@@ -159,6 +159,7 @@ void MainWindowTest::startState()
              (QStringList{"<body>", "<h1></h1>", "<CENTER>", "<H3>Velorin HTML 1.4</H3>",
                           "<br><br>", "</CENTER>", "</BODY>"}));
     QVERIFY(!main->Memo1->isVisible());
+    QTRY_COMPARE(main->Memo1->font().family(), QStringLiteral("Courier New"));
     QVERIFY(!main->Barra2->isVisible());
     QCOMPARE(main->Barra1->height(), 26);
     QCOMPARE(main->status->height(), 18);
@@ -426,6 +427,7 @@ void MainWindowTest::windowMenuListsAndTicksEditors()
         entries << a->text();
         if (a->isChecked())
             ticked << a->text();
+        QCOMPARE(a->isCheckable(), a->isChecked()); // no empty boxes beside the others
         if (a->text().endsWith("nombre"))
             entryC = a;
     }
@@ -516,7 +518,8 @@ void MainWindowTest::cycle()
     a->Memo1->selectAll();
     showSource(a, false); // a shows its rendered page
     QCOMPARE(main->activeEditor(), b);
-    QVERIFY(QTest::qWaitForWindowExposed(b));
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
     QTest::keyClick(main, Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(main->activeEditor(), a);
     for (const char *n : {"CopyBtn", "CutBtn", "PasteBtn", "linkHTML", "linkPicture", "linkAVI"})
@@ -597,6 +600,20 @@ void MainWindowTest::charsetWindow()
     main->Characterset1->trigger();
     QVERIFY(w->isVisible());
     QCOMPARE(w->height(), 303);
+
+    // A window that cannot be made 0 high (a layout keeps a minimum, an X server keeps 1)
+    // still rolls up to its smallest height and down again.
+    for (int smallest : {1, 60}) {
+        auto *v = new QWidget(main, Qt::Tool);
+        v->setMinimumHeight(smallest);
+        main->metacaracteres = v;
+        heights.clear();
+        for (int i = 0; i < 4; ++i) {
+            main->Schar->click();
+            heights << v->height();
+        }
+        QCOMPARE(heights, (QList<int>{303, smallest, 303, smallest}));
+    }
 }
 
 void MainWindowTest::presets()
@@ -761,6 +778,7 @@ void MainWindowTest::aboutBox()
         checked = true;
         [&] {
             QVERIFY(qobject_cast<Tpresenta *>(&d));
+            QCOMPARE(presenta, &d);
             QCOMPARE(d.objectName(), QStringLiteral("presenta"));
             QCOMPARE(d.parentWidget(), main);
             QCOMPARE(d.size(), QSize(321, 182));
@@ -793,6 +811,7 @@ void MainWindowTest::aboutBox()
     QVERIFY(checked);
     QVERIFY(script->allUsed());
     QVERIFY(main->findChildren<Tpresenta *>().isEmpty()); // freed afterwards
+    QCOMPARE(presenta, nullptr);
 }
 
 void MainWindowTest::exitClosesEveryWindow()
@@ -834,6 +853,8 @@ void MainWindowTest::exitAnsweredCancel()
 void MainWindowTest::shortcutsAreNotAmbiguous()
 {
     QSignalSpy frameNew(main->New, &QAction::triggered);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
     QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(frameNew.count(), 1);
     // An editing window's File menu brings the same shortcut; only its item runs.
@@ -842,7 +863,6 @@ void MainWindowTest::shortcutsAreNotAmbiguous()
     QVERIFY(edNew);
     QCOMPARE(edNew->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     QSignalSpy editorNew(edNew, &QAction::triggered);
-    QApplication::setActiveWindow(main);
     QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(editorNew.count(), 1);
     QCOMPARE(frameNew.count(), 1);
