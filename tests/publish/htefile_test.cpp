@@ -75,6 +75,22 @@ TEST(ScrambleGenerator, DrawIsTakenFromTheNewStateAndStaysInRange)
     }
 }
 
+TEST(ScrambleGenerator, FillGivesTheSameDrawsAsOneByOne)
+{
+    for (const ScrambleSettings &s : {defaultScrambleSettings, ScrambleSettings{0u, 1u},
+                                      ScrambleSettings{0xFFFFFFFFu, 0xDEADBEEFu}, ScrambleSettings{7u, 0u}}) {
+        for (int count : {0, 1, 3, 4, 7, 8, 9, 13, 64, 1001}) {
+            ScrambleGenerator one(s), many(s);
+            QByteArray expected, got(count, Qt::Uninitialized);
+            for (int i = 0; i < count; ++i)
+                expected.append(char(one.draw(9)));
+            many.fill(reinterpret_cast<unsigned char *>(got.data()), count);
+            ASSERT_EQ(got, expected) << s.seed << " " << count;
+            ASSERT_EQ(many.state(), one.state()) << s.seed << " " << count;
+        }
+    }
+}
+
 TEST(Scrambler, BytesWithKnownDraws)
 {
     struct Case { int byte, draw, written; bool fault; ScrambleFault::Reason reason; };
