@@ -86,8 +86,12 @@ public:
 private:
     void fault(ScrambleFault::Reason r);
     void check(unsigned char b, int r, unsigned char s);
+    // At least n draws ahead (drawn in batches); the caller moves m_drawPos past those it uses.
+    const unsigned char *draws(qsizetype n);
+    static constexpr qsizetype drawBatch = 16 * 1024;
     ScrambleGenerator m_generator;
     QByteArray m_draws;
+    qsizetype m_drawPos = 0, m_drawCount = 0;
     qint64 m_line = 1;
     bool m_afterCR = false;
     bool m_ended = false;

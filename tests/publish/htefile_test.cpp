@@ -152,11 +152,13 @@ TEST(Scrambler, FaultLinesCountEveryLineEndStyleAndOneFaultPerLine)
 TEST(Scrambler, PiecesOfAnySizeGiveTheWholePagesResult)
 {
     QRandomGenerator rng(4711);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 80; ++round) {
         QByteArray page;
+        // Dense and sparse line ends (long runs without them go the vector way), any bytes.
         const int size = rng.bounded(1, 3000);
+        const int spread = round % 2 ? 10 : 200;
         for (int i = 0; i < size; ++i) {
-            const int pick = rng.bounded(10);
+            const int pick = rng.bounded(spread);
             page.append(pick == 0 ? '\r' : pick == 1 ? '\n' : char(rng.bounded(256)));
         }
         QList<ScrambleFault> whole;
