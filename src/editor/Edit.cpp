@@ -124,6 +124,11 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     setWidget(m_stack);
 
     buildMenus();
+    // Ctrl+W belongs to "To Lowercase"; the window's own Close keeps Ctrl+F4.
+    if (QMenu *sys = systemMenu())
+        for (QAction *a : sys->actions())
+            if (a->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+W"))))
+                a->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
     applyEditorAppearance();
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!skipChange)
@@ -652,6 +657,11 @@ void Tedicion::printSource(QPrinter &printer)
 void Tedicion::Deleteparagraphs1Click()
 {
     QTextDocument *doc = Memo1->document();
+    bool any = false;
+    for (QTextBlock b = doc->begin(); b.isValid() && !any; b = b.next())
+        any = b.length() == 1 && doc->blockCount() > 1;
+    if (!any)
+        return;
     beginCommand();
     QTextCursor c(doc);
     c.beginEditBlock();

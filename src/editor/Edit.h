@@ -96,7 +96,7 @@ public:
     // The window became the active one (makes the page's folder current).
     void activated();
     // The close question: true when the window may close.
-    bool mayClose();
+    virtual bool mayClose();
     // Closes the window without asking (the program is ending).
     void closeWithoutAsking();
     // The frame updates when the window closes.

@@ -6,6 +6,7 @@
 #include "frame/Recent.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
+#include "markup/Tags.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
 #include "platform/Modal.h"
@@ -232,6 +233,10 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
 TMain::~TMain()
 {
+    // The windows destroyed with the frame must not call back into it.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    for (Tedicion *ed : editors())
+        disconnect(ed, nullptr, this, nullptr);
     // FormDestroy
     commandCodes.clear();
     commandNames.clear();
@@ -484,6 +489,13 @@ void TMain::mergeMenus()
         bar->removeAction(a);
     Tedicion *ed = activeEditor();
     bar->addAction(ed ? ed->Archivo1->menuAction() : File1->menuAction());
+    // While an editing window's File menu stands in, its items own the shortcuts (two actions
+    // on one key would leave the key dead).
+    for (QAction *a : File1->actions()) {
+        if (!a->property("fileShortcut").isValid())
+            a->setProperty("fileShortcut", a->shortcut());
+        a->setShortcut(ed ? QKeySequence() : a->property("fileShortcut").value<QKeySequence>());
+    }
     bar->addAction(Publication1->menuAction());
     if (ed)
         for (QMenu *m : ed->groupMenus())
@@ -696,7 +708,14 @@ void TMain::Charset()
     w->resize(w->width(), step.clientHeight);
 }
 
-void TMain::ShowTags() {}
+void TMain::ShowTags()
+{
+    // Every call opens a further palette; each one frees itself when closed.
+    auto *palette = new Testilos(this);
+    palette->cargarOut();
+    palette->show();
+    activateWindow();
+}
 
 void TMain::resolution(QObject *sender)
 {
@@ -975,4 +994,17 @@ void TMain::loadConfigIni()
 
 // ---- New page ----------------------------------------------------------------------------
 
-void TMain::NewClick() {}
+void TMain::NewClick()
+{
+    auto *ed = new Tedicion(this);
+    const QString name = QStringLiteral("File_%1").arg(documentCounter + 1);
+    ed->setObjectName(name);
+    ed->nombre->setText(name);
+    addEditor(ed);
+    // New pages get no document-type line.
+    writeHTML(QString());
+    ++documentCounter;
+    actualizaMenuesyBotones();
+    ed->applyEditorAppearance();
+    resolution(this);
+}

@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QToolButton;
 class THTMLViewer;
 class Tedicion;
+struct ShiftState;
 
 // ---- Globals of the main window's module -------------------------------------------------
 extern QString programDir;        // the executable's folder, with a trailing separator
@@ -158,6 +159,26 @@ public:
     void NewClick();
 
     // ---- Tag builders and insertion routines (Maintags.cpp) -------------------------------
+    // They act on the active editing window's source editor; each call is one step for Undo.
+    void tagDoble(const QString &opening, const QString &closing);
+    void tagA(const QString &name);
+    void tagB(const QString &name);
+    void tagt(const QString &text);
+    void tagSimpleRet(const QString &name, bool withBreak);
+    void tagSimples(const QString &name);
+    // Whether to offer the HTML 3.0 variant of an element (shows the hint when not).
+    bool HTML3Enabled(const ShiftState &shift);
+    // Runs the palette row with the caption: title, undo snapshot, then its builder.
+    void comandos(QObject *sender, const QString &caption, const ShiftState &shift);
+    // The builder of a row that has one of its own, by the row's code.
+    void runBuilder(int code, const ShiftState &shift);
+    // Asks for the document type and puts its line at the top of the page: "cancel", or the
+    // fourth character of the line written.
+    QString tagDTD();
+    // Puts the document-type line and the skeleton in front of the page's text.
+    void tagStandard();
+    // Appends the page skeleton, with the document-type line of a level "2", "3" or "N".
+    void writeHTML(const QString &level);
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
     void NewPub1Click();

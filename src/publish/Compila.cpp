@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -35,8 +36,6 @@ bool publicationModified = false;
 bool confirmOverwrite = false;
 bool compileFailed = false;
 QString publicationDir;
-
-std::function<void(const QString &)> openPublicationPage;
 
 void initPublicationGlobals()
 {
@@ -63,17 +62,22 @@ const QString optionsName = QStringLiteral("Options");
 // value read from a publication file) is kept whole and may still be shortened.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit) {}
+    TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), m_limit(limit)
+    {
+        // The edit's text already holds the change while it is validated: remember the last
+        // length that stood.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_length = t.size(); });
+    }
     State validate(QString &input, int &) const override
     {
-        if (input.size() > m_limit && input.size() > m_edit->text().size())
+        if (input.size() > m_limit && input.size() > m_length)
             return Invalid;
         return Acceptable;
     }
 
 private:
-    QLineEdit *m_edit;
     int m_limit;
+    qsizetype m_length = 0;
 };
 
 QString folderOf(const QString &path)
@@ -127,6 +131,13 @@ Tcompilar::Tcompilar(TMain *owner)
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setAccessibleName(QStringLiteral("Pages"));
+    TabSet1->setDrawBase(false);
+    TabSet1->setExpanding(true);
+    TabSet1->setAutoFillBackground(true);
+    TabSet1->setStyleSheet(QStringLiteral(
+        "QTabBar { background: gray; }"
+        "QTabBar::tab { background: silver; padding: 3px 12px; border: 1px solid gray; }"
+        "QTabBar::tab:selected { background: white; }"));
 
     salida = new QListWidget(this);
     salida->setObjectName(QStringLiteral("salida"));
@@ -167,6 +178,7 @@ Tcompilar::Tcompilar(TMain *owner)
 
     if (m_owner)
         m_owner->SaveasPub1->setEnabled(true);
+    m_building = false;
 }
 
 Tcompilar::~Tcompilar()
@@ -236,11 +248,17 @@ void Tcompilar::buildArticlesPage()
 
 void Tcompilar::buildOptionsPage()
 {
+    // The page scrolls when large fonts make it taller than the window.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(optionsName);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     optionsPage = new QWidget;
-    optionsPage->setObjectName(optionsName);
+    optionsPage->setObjectName(QStringLiteral("optionsPage"));
     auto *v = new QVBoxLayout(optionsPage);
-    v->setContentsMargins(7, 5, 7, 5);
-    v->setSpacing(3);
+    v->setContentsMargins(7, 3, 7, 3);
+    v->setSpacing(2);
 
     auto *pubHeading = new QLabel(QStringLiteral("PUB options:"));
     pubHeading->setObjectName(QStringLiteral("Label1"));
@@ -248,9 +266,11 @@ void Tcompilar::buildOptionsPage()
 
     auto *checks = new QGridLayout;
     checks->setContentsMargins(0, 0, 0, 0);
+    checks->setVerticalSpacing(0);
     int n = 0;
     auto check = [&](const char *name, const QString &caption, const QString &hint) {
         auto *c = new QCheckBox(caption);
+        c->setMinimumHeight(20);
         c->setObjectName(QString::fromLatin1(name));
         c->setToolTip(hint);
         c->setStatusTip(hint);
@@ -288,6 +308,7 @@ void Tcompilar::buildOptionsPage()
     };
     auto *pubForm = new QFormLayout;
     pubForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    pubForm->setVerticalSpacing(2);
     nombre = edit(pubForm, "nombre", QStringLiteral("Pub:"), QStringLiteral("Name and window title of the publication"));
     interval = edit(pubForm, "interval", QStringLiteral("Time splash window:"),
                     QStringLiteral("Time of initial window with logo and company name (0-60 seconds)."));
@@ -304,6 +325,7 @@ void Tcompilar::buildOptionsPage()
     v->addWidget(setupHeading);
     auto *setupForm = new QFormLayout;
     setupForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    setupForm->setVerticalSpacing(2);
     group = edit(setupForm, "group", QStringLiteral("Group:"),
                  QStringLiteral("Name of the Group that will be created in the Program Manager "));
     icon = edit(setupForm, "icon", QStringLiteral("Icon:"),
@@ -322,7 +344,8 @@ void Tcompilar::buildOptionsPage()
     v->addStretch(1);
 
     cache->setText(QStringLiteral("5"));
-    Notebook1->addWidget(optionsPage);
+    scroll->setWidget(optionsPage);
+    Notebook1->addWidget(scroll);
 }
 
 void Tcompilar::buildPopupMenu()
@@ -523,7 +546,11 @@ void Tcompilar::modifica()
     setSaveEnabled(true);
 }
 
-void Tcompilar::modificar(QObject *) { modifica(); }
+void Tcompilar::modificar(QObject *)
+{
+    if (!m_building)   // the controls' start values are no change
+        modifica();
+}
 
 void Tcompilar::setSaveEnabled(bool on)
 {
@@ -616,10 +643,11 @@ void Tcompilar::pasteBtClick()
 void Tcompilar::editarClick()
 {
     const QStringList pages = editOrder(articleList());
-    for (const QString &entry : pages) {
-        if (openPublicationPage)
-            openPublicationPage(publicationDir + entry);
-    }
+    if (!m_owner)
+        return;
+    // Each page opens in its own editing window; a missing one is reported by the opening.
+    for (const QString &entry : pages)
+        m_owner->OpenHTM(publicationDir + entry);
     if (pages.size() > 1 && m_owner)
         m_owner->Cascada1Click();
 }

@@ -38,10 +38,6 @@ extern QString publicationDir;       // folder of the publication file, with a t
 // Resets the module's globals to their start values (tests between cases).
 void initPublicationGlobals();
 
-// The page opener the window's Edit uses (the main window's page opening); a test may replace
-// it. The default opens the page in a new editing window of the main window.
-extern std::function<void(const QString &path)> openPublicationPage;
-
 // The exit question of the main window: true when the program may end as far as the
 // publication is concerned (no window, no changes, or the user answered No, or Yes and the
 // save succeeded).
@@ -148,5 +144,6 @@ private:
     void setCompileEnabled(bool on);
     TMain *m_owner = nullptr;
     bool m_closing = false;
+    bool m_building = true;
     std::shared_ptr<PubCompiler> m_compiler;   // the compile's state (Compilecopy.cpp)
 };

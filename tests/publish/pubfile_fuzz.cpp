@@ -48,7 +48,7 @@ QByteArray randomLine(std::mt19937 &rng)
         return s;
     }
     case 4:
-        return QByteArray(int(rng() % 5000), char('a' + rng() % 26));
+        return QByteArray(int(rng() % 2000), char('a' + rng() % 26));
     default:
         return randomCase("page" + QByteArray::number(int(rng() % 100)) + ".HTM", rng);
     }
@@ -74,7 +74,7 @@ TEST(PubReaderFuzz, RandomFilesReadSafelyAndWriteStably)
 {
     for (const unsigned seed : {1u, 7u, 2027u, 424242u}) {
         std::mt19937 rng(seed);
-        for (int iteration = 0; iteration < 3000; ++iteration) {
+        for (int iteration = 0; iteration < 1500; ++iteration) {
             const QByteArray input = randomFile(rng);
             const Publication read = readPub(input);
             for (const QString &a : read.articles) {

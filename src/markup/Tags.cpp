@@ -1,0 +1,422 @@
+#include "markup/Tags.h"
+
+#include "frame/Mainf.h"
+#include "platform/Application.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+int paletteHeight = 303;
+
+// ---- The command table -------------------------------------------------------------------
+
+const QList<CommandRow> &commandTable()
+{
+    static const QList<CommandRow> rows = {
+    {54, "Doc. Type Definition", "", 1, PaletteTab::Structure, "HTML", RowModes::Standard, Builder::Own, ""},
+    {68, "Standard tags", "", 1, PaletteTab::Structure, "HTML", RowModes::Standard, Builder::Own, ""},
+    {47, "Title", "", 1, PaletteTab::Structure, "Head", RowModes::Both, Builder::Own, ""},
+    {48, "IsIndex", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, Builder::Own, ""},
+    {89, "IsIndex [N]", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, Builder::Own, ""},
+    {49, "Base", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, Builder::Own, ""},
+    {50, "Meta", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, Builder::Own, ""},
+    {51, "Link", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, Builder::Own, ""},
+    {52, "Range [3]", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, Builder::Own, ""},
+    {53, "Style [3]", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, Builder::Own, ""},
+    {90, "Body [N]", "", 1, PaletteTab::Structure, "Body", RowModes::Standard, Builder::Own, ""},
+    {91, "Body [M]", "", 1, PaletteTab::Structure, "Body", RowModes::Standard, Builder::Own, ""},
+    {92, "BackSound [M]", "", 1, PaletteTab::Structure, "Body", RowModes::Standard, Builder::Own, ""},
+    {91, "Body tags", "", 1, PaletteTab::Structure, "Body", RowModes::Quarvel, Builder::Own, ""},
+    {92, "BackSound", "", 1, PaletteTab::Structure, "Body", RowModes::Quarvel, Builder::Own, ""},
+    {1, "H1 (^1)", "", 1, PaletteTab::Structure, "Headers", RowModes::Both, Builder::Heading, "H1"},
+    {2, "H2 (^2)", "", 1, PaletteTab::Structure, "Headers", RowModes::Both, Builder::Heading, "H2"},
+    {3, "H3 (^3)", "", 1, PaletteTab::Structure, "Headers", RowModes::Both, Builder::Heading, "H3"},
+    {4, "H4 (^4)", "", 1, PaletteTab::Structure, "Headers", RowModes::Both, Builder::Heading, "H4"},
+    {5, "H5 (^5)", "", 1, PaletteTab::Structure, "Headers", RowModes::Both, Builder::Heading, "H5"},
+    {6, "H6 (^6)", "", 1, PaletteTab::Structure, "Headers", RowModes::Both, Builder::Heading, "H6"},
+    {7, "Unordered", "", 1, PaletteTab::Structure, "Lists", RowModes::Both, Builder::Own, ""},
+    {84, "Unordered [N]", "", 1, PaletteTab::Structure, "Lists", RowModes::Standard, Builder::Own, ""},
+    {8, "Ordered", "", 1, PaletteTab::Structure, "Lists", RowModes::Both, Builder::Own, ""},
+    {85, "Ordered [N]", "", 1, PaletteTab::Structure, "Lists", RowModes::Standard, Builder::Own, ""},
+    {9, "Directory", "", 1, PaletteTab::Structure, "Lists", RowModes::Standard, Builder::Own, ""},
+    {10, "Menu", "", 1, PaletteTab::Structure, "Lists", RowModes::Standard, Builder::Own, ""},
+    {11, "List Element (^L)", "", 5, PaletteTab::Structure, "Lists", RowModes::Standard, Builder::TagSimples, "LI"},
+    {86, "Ord.List El.[N]", "", 5, PaletteTab::Structure, "Lists", RowModes::Standard, Builder::Own, ""},
+    {87, "Unord.List El.[N]", "", 5, PaletteTab::Structure, "Lists", RowModes::Standard, Builder::Own, ""},
+    {12, "Definition List", "", 1, PaletteTab::Structure, "Lists", RowModes::Both, Builder::Own, ""},
+    {13, "Term", "", 5, PaletteTab::Structure, "Lists", RowModes::Both, Builder::TagB, "DT"},
+    {14, "Definition", "", 5, PaletteTab::Structure, "Lists", RowModes::Both, Builder::TagB, "DD"},
+    {88, "Blinking [N]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, Builder::TagA, "BLINK"},
+    {16, "Bold (^B)", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Both, Builder::TagA, "B"},
+    {17, "Italic (^I)", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Both, Builder::TagA, "I"},
+    {18, "Teletype", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Both, Builder::TagA, "TT"},
+    {19, "Underline", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Both, Builder::TagA, "U"},
+    {20, "Strike through [3]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, Builder::TagA, "S"},
+    {21, "Big [3]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, Builder::TagA, "BIG"},
+    {22, "Small [3]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, Builder::TagA, "SMALL"},
+    {23, "Subscript [3]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, Builder::TagA, "SUB"},
+    {24, "Superscript [3]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, Builder::TagA, "SUP"},
+    {82, "Base Font Size [N]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, Builder::Own, ""},
+    {83, "Font Size [N]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, Builder::Own, ""},
+    {99, "Type specs...", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Both, Builder::Own, ""},
+    {25, "Citation", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, Builder::TagA, "CITE"},
+    {26, "Code", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, Builder::TagA, "CODE"},
+    {27, "Emphasis", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, Builder::TagA, "EM"},
+    {28, "Keyboard", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, Builder::TagA, "KBD"},
+    {29, "Sample", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, Builder::TagA, "SAMP"},
+    {30, "Strong", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, Builder::TagA, "STRONG"},
+    {31, "Variable", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, Builder::TagA, "VAR"},
+    {32, "Define Term [3]", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Standard, Builder::TagA, "DFN"},
+    {33, "Short Quote [3]", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Standard, Builder::TagA, "Q"},
+    {34, "Author [3]", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Standard, Builder::TagA, "AU"},
+    {35, "Person [3]", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Standard, Builder::TagA, "PERSON"},
+    {36, "Acronym [3]", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Standard, Builder::TagA, "ACRONYM"},
+    {37, "Abbreviation [3]", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Standard, Builder::TagA, "ABBREV"},
+    {38, "Inserted [3]", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Standard, Builder::TagA, "INS"},
+    {39, "Deleted [3]", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Standard, Builder::TagA, "DEL"},
+    {40, "Paragraph (Ctrl+Enter)", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Both, Builder::Own, ""},
+    {69, "Center [N]", "Center", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Both, Builder::TagA, "CENTER"},
+    {41, "Preformatted Text", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Both, Builder::Own, ""},
+    {42, "Address", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Standard, Builder::Own, ""},
+    {93, "No Break [N]", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Standard, Builder::TagA, "NOBR"},
+    {94, "Word Break [N]", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Standard, Builder::TagA, "WBR"},
+    {95, "Line Break [N]", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Standard, Builder::Own, ""},
+    {44, "Line Break", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Both, Builder::Own, ""},
+    {45, "Horizontal Rule", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Both, Builder::Own, ""},
+    {96, "Horizontal Rule [N]", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Standard, Builder::Own, ""},
+    {70, "Banner [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, Builder::TagA, "BANNER"},
+    {71, "Division [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, Builder::Own, ""},
+    {72, "Tab [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, Builder::Own, ""},
+    {73, "Note [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, Builder::Own, ""},
+    {74, "Footnote [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, Builder::TagA, "FN"},
+    {75, "Spot [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, Builder::Own, ""},
+    {98, "Colors", "", 1, PaletteTab::Structure, "", RowModes::Both, Builder::Own, ""},
+    {78, "Table Expert", "", 1, PaletteTab::Elements, "", RowModes::Both, Builder::Own, ""},
+    {15, "Hypertext Anchor", "", 1, PaletteTab::Elements, "", RowModes::Both, Builder::Own, ""},
+    {46, "Image", "", 1, PaletteTab::Elements, "", RowModes::Both, Builder::Own, ""},
+    {97, "Image [N]", "", 1, PaletteTab::Elements, "", RowModes::Standard, Builder::Own, ""},
+    {55, "Hypertext Link", "", 1, PaletteTab::Elements, "", RowModes::Both, Builder::Own, ""},
+    {56, "Comment", "", 1, PaletteTab::Elements, "", RowModes::Both, Builder::Own, ""},
+    {57, "Table [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, Builder::Own, ""},
+    {58, "Table Row [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, Builder::Own, ""},
+    {59, "Table Header [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, Builder::Own, ""},
+    {60, "Table Data [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, Builder::Own, ""},
+    {77, "Table [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, Builder::Own, ""},
+    {79, "Table Row [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, Builder::Own, ""},
+    {80, "Table Header [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, Builder::Own, ""},
+    {81, "Table Data [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, Builder::Own, ""},
+    {61, "Form", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, Builder::Own, ""},
+    {62, "Input", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, Builder::Own, ""},
+    {63, "Select", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, Builder::Own, ""},
+    {64, "Option", "", 4, PaletteTab::Elements, "Forms", RowModes::Both, Builder::Own, ""},
+    {65, "Text area", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, Builder::Own, ""},
+    {66, "Figure", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, Builder::Own, ""},
+    {67, "Overlay", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, Builder::Own, ""},
+    {76, "ID/Lang/Class [3]", "", 0, PaletteTab::Elements, "", RowModes::Standard, Builder::Own, ""},
+    };
+    return rows;
+}
+
+const CommandRow *commandRow(int code)
+{
+    for (const CommandRow &r : commandTable())
+        if (r.code == code)
+            return &r;
+    return nullptr;
+}
+
+bool rowOffered(const CommandRow &row, const QString &styleMode)
+{
+    const bool standard = styleMode == QLatin1String("standard");
+    switch (row.modes) {
+    case RowModes::Both: return true;
+    case RowModes::Standard: return standard;
+    case RowModes::Quarvel: return !standard;
+    }
+    return false;
+}
+
+QString rowCaption(const CommandRow &row, const QString &styleMode)
+{
+    if (styleMode != QLatin1String("standard") && *row.quarvelCaption)
+        return QString::fromLatin1(row.quarvelCaption);
+    return QString::fromLatin1(row.caption);
+}
+
+QList<OutlineItem> paletteOutline(PaletteTab tab, const QString &styleMode)
+{
+    QList<OutlineItem> out;
+    for (const CommandRow &r : commandTable()) {
+        if (r.tab != tab || !rowOffered(r, styleMode))
+            continue;
+        OutlineItem item;
+        item.caption = rowCaption(r, styleMode);
+        item.code = r.code;
+        item.text = QString(r.blanks, QLatin1Char(' ')) + item.caption;
+        const QString group = QString::fromLatin1(r.group);
+        if (group.isEmpty()) {
+            out << item;
+            continue;
+        }
+        if (out.isEmpty() || !out.last().heading || out.last().text != group) {
+            OutlineItem heading;
+            heading.text = group;
+            heading.heading = true;
+            out << heading;
+        }
+        out.last().children << item;
+    }
+    return out;
+}
+
+CommandLists commandListsFor(const QString &styleMode)
+{
+    CommandLists lists;
+    for (PaletteTab tab : {PaletteTab::Structure, PaletteTab::Elements})
+        for (const OutlineItem &top : paletteOutline(tab, styleMode)) {
+            if (!top.heading) {
+                lists.names << top.caption;
+                lists.codes << QString::number(top.code);
+            }
+            for (const OutlineItem &row : top.children) {
+                lists.names << row.caption;
+                lists.codes << QString::number(row.code);
+            }
+        }
+    return lists;
+}
+
+int commandCodeFor(const QStringList &names, const QStringList &codes, const QString &caption)
+{
+    const qsizetype i = names.indexOf(caption);
+    if (i < 0 || i >= codes.size())
+        return 0;
+    bool ok = false;
+    const int code = codes.at(i).toInt(&ok);
+    return ok ? code : 0;
+}
+
+// ---- PaletteOutline ----------------------------------------------------------------------
+
+PaletteOutline::PaletteOutline(QWidget *parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(true);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFrameShape(QFrame::NoFrame);
+    setIndentation(12);
+    // Long captions scroll sideways instead of being cut short.
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(13);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    setPalette(p);
+    setStyleSheet(QStringLiteral("QTreeView::item { height: 16px; }"));
+}
+
+void PaletteOutline::mousePressEvent(QMouseEvent *e)
+{
+    // A Ctrl+click would toggle the row off; the palette only ever picks a row.
+    if (e->modifiers() & Qt::ControlModifier) {
+        QMouseEvent plain(e->type(), e->position(), e->scenePosition(), e->globalPosition(), e->button(),
+                          e->buttons(), e->modifiers() & ~Qt::ControlModifier, e->pointingDevice());
+        QTreeWidget::mousePressEvent(&plain);
+        e->setAccepted(plain.isAccepted());
+        return;
+    }
+    QTreeWidget::mousePressEvent(e);
+}
+
+void PaletteOutline::mouseReleaseEvent(QMouseEvent *e)
+{
+    const Qt::KeyboardModifiers modifiers = e->modifiers();
+    const Qt::MouseButtons buttons = e->buttons();
+    QTreeWidgetItem *item = itemAt(e->position().toPoint());
+    QTreeWidget::mouseReleaseEvent(e);
+    if (item) {
+        setCurrentItem(item);
+        item->setSelected(true);
+    }
+    emit released(item, modifiers, buttons);
+}
+
+// ---- Testilos ----------------------------------------------------------------------------
+
+Testilos::Testilos(QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("estilos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Tags"));
+    setAccessibleName(QStringLiteral("Tags"));
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(13);
+    setFont(f);
+    setMinimumWidth(200);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_body = new QWidget(this);
+    outer->addWidget(m_body);
+    auto *layout = new QVBoxLayout(m_body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Ou1 = new PaletteOutline(m_body);
+    Ou1->setObjectName(QStringLiteral("Ou1"));
+    Ou1->setAccessibleName(QStringLiteral("Structure"));
+    Ou2 = new PaletteOutline(m_body);
+    Ou2->setObjectName(QStringLiteral("Ou2"));
+    Ou2->setAccessibleName(QStringLiteral("Elements"));
+    Ou2->hide();
+    TabSet1 = new QTabBar(m_body);
+    TabSet1->setObjectName(QStringLiteral("TabSet1"));
+    TabSet1->setAccessibleName(QStringLiteral("Palette tabs"));
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    TabSet1->setDrawBase(false);
+    TabSet1->setExpanding(false);
+    QFont tf(QStringLiteral("MS Sans Serif"));
+    tf.setPixelSize(11);
+    TabSet1->setFont(tf);
+    TabSet1->addTab(QStringLiteral("Structure"));
+    TabSet1->addTab(QStringLiteral("Elements"));
+    TabSet1->setCurrentIndex(0);
+    TabSet1->setStyleSheet(QStringLiteral(
+        "QTabBar { background: grey; } QTabBar::tab { background: silver; height: 17px; padding: 0 6px; }"
+        " QTabBar::tab:selected { background: white; }"));
+    layout->addWidget(Ou1, 1);
+    layout->addWidget(Ou2, 1);
+    layout->addWidget(TabSet1);
+
+    connect(TabSet1, &QTabBar::currentChanged, this, &Testilos::TabSet1Click);
+    for (PaletteOutline *o : {Ou1, Ou2}) {
+        connect(o, &QTreeWidget::itemExpanded, this, &Testilos::ExpandOutline);
+        connect(o, &QTreeWidget::itemClicked, this, [this] { Ou3Click(); });
+        connect(o, &PaletteOutline::released, this,
+                [this, o](QTreeWidgetItem *item, Qt::KeyboardModifiers m, Qt::MouseButtons b) {
+                    OuMouseUp(o, item, ShiftState::of(m, b));
+                });
+    }
+
+    // 330 pixels with the caption bar: a client height of 303.
+    resize(200, 303);
+    // At the right edge of the main window, at its top.
+    if (owner) {
+        const QRect g = owner->geometry();
+        move(g.x() + g.width() - width(), g.y());
+    }
+    paletteHeight = 303;
+}
+
+void Testilos::fill(PaletteOutline *outline, PaletteTab tab)
+{
+    const QIcon leaf = style()->standardIcon(QStyle::SP_FileIcon);
+    auto make = [&](const OutlineItem &it, QTreeWidgetItem *parent) {
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(outline);
+        item->setText(0, it.text);
+        if (!it.heading)
+            item->setIcon(0, leaf);
+        return item;
+    };
+    for (const OutlineItem &top : paletteOutline(tab, styleMode)) {
+        QTreeWidgetItem *item = make(top, nullptr);
+        for (const OutlineItem &row : top.children)
+            make(row, item);
+    }
+}
+
+void Testilos::cargarOut()
+{
+    Ou1->clear();
+    commandNames.clear();
+    commandCodes.clear();
+    fill(Ou1, PaletteTab::Structure);
+    Ou2->clear();
+    fill(Ou2, PaletteTab::Elements);
+    const CommandLists lists = commandListsFor(styleMode);
+    commandNames = lists.names;
+    commandCodes = lists.codes;
+}
+
+int Testilos::clientHeight() const
+{
+    return m_rolledUp ? 0 : height();
+}
+
+void Testilos::toggleRollUp()
+{
+    if (m_rolledUp) {
+        m_rolledUp = false;
+        m_body->show();
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        resize(width(), paletteHeight);
+    } else {
+        paletteHeight = height();
+        m_rolledUp = true;
+        m_body->hide();
+        // Only the caption bar stays.
+        setFixedHeight(0);
+    }
+    move(x(), 0);
+    resize(200, height());
+}
+
+void Testilos::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        toggleRollUp();
+    }
+}
+
+void Testilos::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (width() < 200)
+        resize(200, height());
+}
+
+void Testilos::TabSet1Click(int index)
+{
+    Ou1->hide();
+    Ou2->hide();
+    (index == 0 ? Ou1 : Ou2)->show();
+}
+
+void Testilos::ExpandOutline(QTreeWidgetItem *item)
+{
+    if (item)
+        setWindowTitle(item->text(0));
+}
+
+void Testilos::Ou3Click()
+{
+    if (Main && Main->status)
+        Main->status->clear();
+}
+
+void Testilos::OuMouseUp(PaletteOutline *outline, QTreeWidgetItem *item, const ShiftState &shift)
+{
+    // A release on no row runs nothing.
+    if (!item || !Main || !Main->Window1 || !Main->Window1->menuAction()->isVisible())
+        return;
+    const QString caption = item->text(0);
+    guarded([&] { Main->comandos(outline, caption, shift); });
+}

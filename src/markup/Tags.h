@@ -1,0 +1,106 @@
+// The tags palette: the command table as data, the outlines built from it for an editing mode,
+// and the palette window Testilos.
+#pragma once
+
+#include "markup/Maintags.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QWidget>
+
+class QTabBar;
+
+enum class PaletteTab { Structure, Elements };
+enum class RowModes { Standard, Quarvel, Both };
+// What a row runs beyond the undo snapshot: one of the insertion routines with the row's tag,
+// or a builder of its own, which TMain::runBuilder picks by the row's code.
+enum class Builder { Heading, TagA, TagB, TagSimples, Own };
+
+struct CommandRow {
+    int code;
+    const char *caption;          // the caption in "standard" mode (and in both, when
+    const char *quarvelCaption;   // this one is empty)
+    int blanks;                   // blanks before the caption in the outline
+    PaletteTab tab;
+    const char *group;            // empty: a top-level item
+    RowModes modes;
+    Builder builder;
+    const char *tagName;          // the tag of the TagA, TagB, TagSimples and Heading rows
+};
+
+// Every row of both modes, in outline order.
+const QList<CommandRow> &commandTable();
+// The first row with the code, null when none has it.
+const CommandRow *commandRow(int code);
+bool rowOffered(const CommandRow &row, const QString &styleMode);
+QString rowCaption(const CommandRow &row, const QString &styleMode);
+
+// One item of an outline: a group heading with its rows, or a row.
+struct OutlineItem {
+    QString text;                 // as the outline shows it (rows with their leading blanks)
+    bool heading = false;
+    QString caption;              // rows: the caption without blanks
+    int code = 0;                 // rows: the command code
+    QList<OutlineItem> children;
+};
+QList<OutlineItem> paletteOutline(PaletteTab tab, const QString &styleMode);
+
+struct CommandLists {
+    QStringList names, codes;
+};
+// The command lists of the mode: every row's caption and its code as decimal text, in outline
+// order, Structure first.
+CommandLists commandListsFor(const QString &styleMode);
+// The code of the first name equal to the caption (exact), 0 when none is.
+int commandCodeFor(const QStringList &names, const QStringList &codes, const QString &caption);
+
+// The client height of a palette while rolled up.
+extern int paletteHeight;
+
+// An outline of the palette. A release runs the row under the pointer with the modifiers of
+// that release; Ctrl+click keeps the row selected instead of deselecting it.
+class PaletteOutline : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit PaletteOutline(QWidget *parent = nullptr);
+
+signals:
+    void released(QTreeWidgetItem *item, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+class Testilos : public QWidget {
+    Q_OBJECT
+public:
+    explicit Testilos(QWidget *owner);
+
+    PaletteOutline *Ou1 = nullptr;
+    PaletteOutline *Ou2 = nullptr;
+    QTabBar *TabSet1 = nullptr;
+
+    // Builds both outlines and refills the command lists for the current mode.
+    void cargarOut();
+    // The minimise button: rolls the palette up to its caption bar, or restores it.
+    void toggleRollUp();
+    bool rolledUp() const { return m_rolledUp; }
+    int clientHeight() const;
+
+    void TabSet1Click(int index);
+    void ExpandOutline(QTreeWidgetItem *item);
+    void Ou3Click();
+    void OuMouseUp(PaletteOutline *outline, QTreeWidgetItem *item, const ShiftState &shift);
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void fill(PaletteOutline *outline, PaletteTab tab);
+    QWidget *m_body = nullptr;
+    bool m_rolledUp = false;
+};

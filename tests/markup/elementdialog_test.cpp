@@ -1,0 +1,150 @@
+// The element-dialog base with one small real dialog: the variant applied once, the refused OK
+// (warning, focused field, still open), Cancel, and a file-chooser field.
+#include "frame/Mainf.h"
+#include "frame/Utiles.h"
+#include "markup/ElementDialog.h"
+#include "ModalScript.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NameDialog : public ElementDialog {
+public:
+    explicit NameDialog(QWidget *owner = nullptr)
+        : ElementDialog(owner, QStringLiteral("NameDialog"), QStringLiteral("Anchor"))
+    {
+        Ename = new QLineEdit(this);
+        Ename->setObjectName(QStringLiteral("Ename"));
+        Esrc = new QLineEdit(this);
+        Esrc->setObjectName(QStringLiteral("Esrc"));
+        Ebig = new QLineEdit(this);
+        Ebig->setObjectName(QStringLiteral("Ebig"));
+        body()->addWidget(Ename);
+        body()->addWidget(Esrc);
+        body()->addWidget(fileChooser(Esrc, imageFilter, QStringLiteral("Sbullet"), QStringLiteral("Select image file")));
+        body()->addWidget(Ebig);
+    }
+    QLineEdit *Ename, *Esrc, *Ebig;
+    int variants = 0;
+
+protected:
+    void applyVariant(const QString &code) override
+    {
+        ++variants;
+        if (code != QLatin1String("3"))
+            Ebig->hide();
+        ElementDialog::applyVariant(code);
+    }
+    bool acceptable() override { return requireText(Ename, mustEnterValue); }
+    void compose() override
+    {
+        TagText = QStringLiteral("<A NAME=\"") + trimSpaces(Ename->text()) + QStringLiteral("\">");
+    }
+};
+
+TEST(ElementDialog, CaptionMarks)
+{
+    const struct { const char *code; const char *mark; } table[] = {
+        {"3", "     [HTML 3.0]"}, {"N", "   [N]"}, {"M", "   [M]"}, {"2", ""}, {"", ""}, {"UL", ""}, {"q", ""},
+    };
+    for (const auto &row : table)
+        EXPECT_EQ(ElementDialog::captionMark(row.code), QString(row.mark)) << row.code;
+    EXPECT_EQ(ElementDialog::extensionMark, QStringLiteral(" [Netscape Extension]"));
+}
+
+TEST(ElementDialog, VariantAppliedOnceAndDialogShrinks)
+{
+    NameDialog plain;
+    plain.TagText = QStringLiteral("2");
+    NameDialog full;
+    full.TagText = QStringLiteral("3");
+    for (NameDialog *d : {&plain, &full}) {
+        d->show();
+        d->hide();
+        d->show();
+        d->hide();
+        EXPECT_EQ(d->variants, 1);
+    }
+    EXPECT_EQ(plain.windowTitle(), QStringLiteral("Anchor"));
+    EXPECT_EQ(full.windowTitle(), QStringLiteral("Anchor     [HTML 3.0]"));
+    EXPECT_TRUE(plain.Ebig->isHidden());
+    EXPECT_LT(plain.height(), full.height());
+}
+
+TEST(ElementDialog, RefusedOkWarnsFocusesAndStaysOpen)
+{
+    ModalScript script;
+    NameDialog d;
+    bool stillOpen = false;
+    QWidget *focused = nullptr;
+    script.answerDialog([](QDialog &dlg) {
+              dlg.findChild<QLineEdit *>("Ename")->setText("   ");
+              return true;   // OK with only blanks
+          })
+        .answerDialog([&](QDialog &dlg) {
+            stillOpen = dlg.isVisible() && dlg.result() != QDialog::Accepted;
+            focused = dlg.focusWidget();
+            return false;    // then Cancel
+        });
+    EXPECT_FALSE(runModal(d));
+    EXPECT_EQ(script.messages(), QStringList{"You must enter a value"});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(focused, d.Ename);
+    EXPECT_TRUE(d.TagText.isEmpty());
+    EXPECT_TRUE(script.allUsed());
+}
+
+TEST(ElementDialog, OkComposesTheTag)
+{
+    ModalScript script;
+    NameDialog d;
+    script.answerDialog([](QDialog &dlg) {
+        dlg.findChild<QLineEdit *>("Ename")->setText(" top ");
+        return true;
+    });
+    EXPECT_TRUE(runModal(d));
+    EXPECT_EQ(d.TagText, QStringLiteral("<A NAME=\"top\">"));
+    EXPECT_TRUE(script.messages().isEmpty());
+}
+
+TEST(ElementDialog, FileChooserGoesThroughTheOpenPrompt)
+{
+    initMainGlobals();
+    TMain main;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = QDir(dir.path()).filePath("Logo.GIF");
+    {
+        QFile f(picture);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a");
+    }
+    ModalScript script;
+    NameDialog d(&main);
+    script.answerFile(picture).cancelFile();
+    auto *chooser = d.findChild<QToolButton *>("Sbullet");
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->accessibleName(), QStringLiteral("Select image file"));
+    chooser->click();
+    EXPECT_EQ(d.Esrc->text(), picture);   // the name keeps its case
+    chooser->click();                     // cancelled: the field keeps its text
+    EXPECT_EQ(d.Esrc->text(), picture);
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown().at(0).request.filter, QStringLiteral("Images (*.gif;*.bmp;*.jpg)|*.gif;*.bmp;*.jpg"));
+}
+
+TEST(ElementDialog, Filters)
+{
+    EXPECT_EQ(ElementDialog::htmlFilter, QStringLiteral("HTML documents (*.htm;*.html;*.h3*)|*.htm;*.html;*.h3*"));
+    EXPECT_EQ(ElementDialog::soundFilter, QStringLiteral("Sounds (*.wav;*.mid)|*.wav;*.mid"));
+}
+
+} // namespace
