@@ -535,6 +535,18 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         onBusyCursor(true);
     if (onWorking)
         onWorking(true);
+    // The last step on every path from here, an escaping error included: the cursor back to
+    // normal, the working panel hidden and reset.
+    struct Finally {
+        PubCompiler &c;
+        ~Finally()
+        {
+            if (c.onBusyCursor)
+                c.onBusyCursor(false);
+            if (c.onWorking)
+                c.onWorking(false);
+        }
+    } finally{*this};
 
     [&] {
         for (const QString &article : in.articles) {
@@ -590,9 +602,4 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         else if (!copied)
             say(QStringLiteral("Copy files failure"), Modal::Kind::Error, dialogParent);
     }();
-
-    if (onBusyCursor)
-        onBusyCursor(false);
-    if (onWorking)
-        onWorking(false);
 }

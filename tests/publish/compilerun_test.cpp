@@ -18,8 +18,11 @@ class RecordingOps : public DiskFileOps {
 public:
     QStringList copies;
     bool failScramble = false;
+    bool throwOnCopy = false;
     bool copy(const QString &s, const QString &t) override
     {
+        if (throwOnCopy)
+            throw std::runtime_error("unexpected");
         copies << QFileInfo(s).fileName();
         return DiskFileOps::copy(s, t);
     }
@@ -409,4 +412,19 @@ TEST_F(Compile, FileOperationsWriteOnlyNewFiles)
     EXPECT_FALSE(QFileInfo::exists(pub + "m.hte"));
     EXPECT_TRUE(disk.scramble(pub + "p.htm", pub + "p.hte").isEmpty());
     EXPECT_EQ(read(pub + "p.hte"), scramblePage("page\r\n", defaultScrambleSettings));
+}
+
+TEST_F(Compile, AnEscapingErrorStillResetsThePanel)
+{
+    page("a.htm", "x");
+    in.articles = {"a.htm"};
+    ops.throwOnCopy = true;
+    QList<bool> cursor;
+    compiler.onBusyCursor = [&](bool on) { cursor << on; };
+    ModalScript script;
+    script.answerInput("TEMP");
+    EXPECT_THROW(compiler.copyfilespub(in), std::runtime_error);
+    EXPECT_EQ(working, (QList<bool>{true, false}));
+    ASSERT_FALSE(cursor.isEmpty());
+    EXPECT_FALSE(cursor.back());
 }
