@@ -37,6 +37,8 @@ public:
         return int((quint64(m_state) * quint64(range)) >> 32);
     }
     quint32 state() const { return m_state; }
+    // The next `count` draws with range 9, exactly as that many draw(9) calls would give them.
+    void fill(unsigned char *out, qsizetype count);
 
 private:
     quint32 m_state;
@@ -83,7 +85,13 @@ public:
 
 private:
     void fault(ScrambleFault::Reason r);
+    void check(unsigned char b, int r, unsigned char s);
+    // At least n draws ahead (drawn in batches); the caller moves m_drawPos past those it uses.
+    const unsigned char *draws(qsizetype n);
+    static constexpr qsizetype drawBatch = 16 * 1024;
     ScrambleGenerator m_generator;
+    QByteArray m_draws;
+    qsizetype m_drawPos = 0, m_drawCount = 0;
     qint64 m_line = 1;
     bool m_afterCR = false;
     bool m_ended = false;
@@ -101,11 +109,17 @@ QByteArray unscramblePage(const QByteArray &scrambled, const ScrambleSettings &s
 // `page` names the page as the user knows it.
 QString scrambleWarning(const QString &page, const QList<ScrambleFault> &faults);
 
-// Scrambles the file `source` into `target` (created or replaced atomically; a failure leaves
-// an existing target as it was). An input or output error, or a target that is the source
-// itself, throws ProgramError. Returns the lines that will not survive the read-back.
+// How encArchi writes its target: Replace creates or replaces it atomically (a failure leaves
+// an existing target as it was); New only creates a file that does not exist yet (the compile's
+// fresh distribution folder), and removes what it wrote when it fails.
+enum class HteTarget { Replace, New };
+
+// Scrambles the file `source` into `target`. An input or output error, or a target that is the
+// source itself or (New) already exists, throws ProgramError. Returns the lines that will not
+// survive the read-back.
 QList<ScrambleFault> encArchi(const QString &source, const QString &target,
-                              const ScrambleSettings &s = scrambleSettings());
+                              const ScrambleSettings &s = scrambleSettings(),
+                              HteTarget mode = HteTarget::Replace);
 
 // The editing window's File > "Save as Encrypted...": saves the page, asks for a ".hte" name and
 // scrambles the saved page file there; warns about lines that will not read back.

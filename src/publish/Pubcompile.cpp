@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
@@ -229,15 +230,22 @@ QStringList publicationCopyPages(const QStringList &articles, bool scramble)
 
 QList<DirEntry> orderEntries(const QList<DirEntry> &entries, const QStringList &writeOrder)
 {
-    QList<DirEntry> out = entries;
-    auto rank = [&](const DirEntry &e) {
-        const qsizetype i = writeOrder.indexOf(e.name);
-        return i < 0 ? writeOrder.size() : i;
-    };
-    std::stable_sort(out.begin(), out.end(), [&](const DirEntry &a, const DirEntry &b) {
-        const qsizetype ra = rank(a), rb = rank(b);
-        return ra != rb ? ra < rb : (ra == writeOrder.size() && a.name < b.name);
+    QHash<QString, qsizetype> position;
+    position.reserve(writeOrder.size());
+    for (qsizetype i = writeOrder.size() - 1; i >= 0; --i)
+        position.insert(writeOrder.at(i), i);
+    QList<std::pair<qsizetype, DirEntry>> ranked;
+    ranked.reserve(entries.size());
+    for (const DirEntry &e : entries)
+        ranked.append({position.value(e.name, writeOrder.size()), e});
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first
+                                  : (a.first == writeOrder.size() && a.second.name < b.second.name);
     });
+    QList<DirEntry> out;
+    out.reserve(ranked.size());
+    for (const auto &r : ranked)
+        out.append(r.second);
     return out;
 }
 
@@ -294,11 +302,41 @@ bool DiskFileOps::makePath(const QString &path) { return QDir().mkpath(path); }
 
 bool DiskFileOps::setCurrent(const QString &path) { return QDir::setCurrent(path); }
 
-bool DiskFileOps::copy(const QString &source, const QString &target) { return copyFileTo(source, target); }
+// The distribution folder is new, so every target is a new file: created only when no entry
+// of that name exists (which also rules out copying a file onto itself), removed again when
+// the copy fails, so no partial target remains.
+bool DiskFileOps::copy(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (QFileInfo(source).isDir() || !in.open(QIODevice::ReadOnly))
+        return false;
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    constexpr qint64 block = 256 * 1024;
+    QByteArray buffer(block, Qt::Uninitialized);
+    bool ok = true;
+    while (ok) {
+        const qint64 n = in.read(buffer.data(), block);
+        if (n < 0)
+            ok = false;
+        else if (n == 0)
+            break;
+        else if (out.write(buffer.constData(), n) != n)
+            ok = false;
+    }
+    ok = ok && out.flush();
+    out.close();
+    if (!ok || out.error() != QFileDevice::NoError) {
+        out.remove();
+        return false;
+    }
+    return true;
+}
 
 QList<ScrambleFault> DiskFileOps::scramble(const QString &source, const QString &target)
 {
-    return encArchi(source, target);
+    return encArchi(source, target, scrambleSettings(), HteTarget::New);
 }
 
 bool DiskFileOps::writeLines(const QString &path, const QStringList &lines)
@@ -351,8 +389,10 @@ QString PubCompiler::inPub(const QString &name) const
 void PubCompiler::noteWritten(const QString &relative)
 {
     const QString top = relative.section(QLatin1Char('/'), 0, 0);
-    if (!m_writeOrder.contains(top))
+    if (!m_written.contains(top)) {
+        m_written.insert(top);
         m_writeOrder << top;
+    }
 }
 
 void PubCompiler::progress(const QString &text)
@@ -464,6 +504,7 @@ void PubCompiler::copyfilespub(const CompileInput &in)
     compileFailed = false;
     scrambleFaults.clear();
     m_writeOrder.clear();
+    m_written.clear();
     m_outDir.clear();
     QString folder = in.publicationDir;
     if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
@@ -494,6 +535,18 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         onBusyCursor(true);
     if (onWorking)
         onWorking(true);
+    // The last step on every path from here, an escaping error included: the cursor back to
+    // normal, the working panel hidden and reset.
+    struct Finally {
+        PubCompiler &c;
+        ~Finally()
+        {
+            if (c.onBusyCursor)
+                c.onBusyCursor(false);
+            if (c.onWorking)
+                c.onWorking(false);
+        }
+    } finally{*this};
 
     [&] {
         for (const QString &article : in.articles) {
@@ -549,9 +602,4 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         else if (!copied)
             say(QStringLiteral("Copy files failure"), Modal::Kind::Error, dialogParent);
     }();
-
-    if (onBusyCursor)
-        onBusyCursor(false);
-    if (onWorking)
-        onWorking(false);
 }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -173,4 +174,5 @@ private:
     CompileInput m_in;
     QString m_outDir;
     QStringList m_writeOrder;
+    QSet<QString> m_written;
 };

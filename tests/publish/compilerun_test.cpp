@@ -18,8 +18,11 @@ class RecordingOps : public DiskFileOps {
 public:
     QStringList copies;
     bool failScramble = false;
+    bool throwOnCopy = false;
     bool copy(const QString &s, const QString &t) override
     {
+        if (throwOnCopy)
+            throw std::runtime_error("unexpected");
         copies << QFileInfo(s).fileName();
         return DiskFileOps::copy(s, t);
     }
@@ -381,4 +384,47 @@ TEST_F(Compile, ScrambleErrorEndsTheCopying)
     EXPECT_EQ(script.messages(), (QStringList{"Copy files failure", "Copy files failure"}));
     EXPECT_FALSE(QFileInfo::exists(out() + "b.gif"));
     EXPECT_FALSE(QFileInfo::exists(out() + "setup.ini"));
+}
+
+TEST_F(Compile, FileOperationsWriteOnlyNewFiles)
+{
+    DiskFileOps disk;
+    QByteArray big;
+    for (int i = 0; i < 700000; ++i) // past one copy block
+        big.append(char('a' + i % 26));
+    page("big.bin", big);
+    page("old.txt", "old");
+    EXPECT_TRUE(disk.copy(pub + "big.bin", pub + "copy.bin"));
+    EXPECT_EQ(read(pub + "copy.bin"), big);
+    // Never over an existing entry, never from a folder or a missing file; nothing is left.
+    EXPECT_FALSE(disk.copy(pub + "big.bin", pub + "old.txt"));
+    EXPECT_EQ(read(pub + "old.txt"), QByteArray("old"));
+    EXPECT_FALSE(disk.copy(pub + "big.bin", pub + "big.bin"));
+    EXPECT_EQ(read(pub + "big.bin"), big);
+    EXPECT_FALSE(disk.copy(pub, pub + "dir.copy"));
+    EXPECT_FALSE(disk.copy(pub + "missing", pub + "m.copy"));
+    EXPECT_FALSE(QFileInfo::exists(pub + "dir.copy") || QFileInfo::exists(pub + "m.copy"));
+
+    page("p.htm", "page\r\n");
+    EXPECT_THROW(disk.scramble(pub + "p.htm", pub + "old.txt"), std::exception);
+    EXPECT_EQ(read(pub + "old.txt"), QByteArray("old"));
+    EXPECT_THROW(disk.scramble(pub + "missing.htm", pub + "m.hte"), std::exception);
+    EXPECT_FALSE(QFileInfo::exists(pub + "m.hte"));
+    EXPECT_TRUE(disk.scramble(pub + "p.htm", pub + "p.hte").isEmpty());
+    EXPECT_EQ(read(pub + "p.hte"), scramblePage("page\r\n", defaultScrambleSettings));
+}
+
+TEST_F(Compile, AnEscapingErrorStillResetsThePanel)
+{
+    page("a.htm", "x");
+    in.articles = {"a.htm"};
+    ops.throwOnCopy = true;
+    QList<bool> cursor;
+    compiler.onBusyCursor = [&](bool on) { cursor << on; };
+    ModalScript script;
+    script.answerInput("TEMP");
+    EXPECT_THROW(compiler.copyfilespub(in), std::runtime_error);
+    EXPECT_EQ(working, (QList<bool>{true, false}));
+    ASSERT_FALSE(cursor.isEmpty());
+    EXPECT_FALSE(cursor.back());
 }

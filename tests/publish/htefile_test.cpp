@@ -75,6 +75,22 @@ TEST(ScrambleGenerator, DrawIsTakenFromTheNewStateAndStaysInRange)
     }
 }
 
+TEST(ScrambleGenerator, FillGivesTheSameDrawsAsOneByOne)
+{
+    for (const ScrambleSettings &s : {defaultScrambleSettings, ScrambleSettings{0u, 1u},
+                                      ScrambleSettings{0xFFFFFFFFu, 0xDEADBEEFu}, ScrambleSettings{7u, 0u}}) {
+        for (int count : {0, 1, 3, 4, 7, 8, 9, 13, 64, 1001}) {
+            ScrambleGenerator one(s), many(s);
+            QByteArray expected, got(count, Qt::Uninitialized);
+            for (int i = 0; i < count; ++i)
+                expected.append(char(one.draw(9)));
+            many.fill(reinterpret_cast<unsigned char *>(got.data()), count);
+            ASSERT_EQ(got, expected) << s.seed << " " << count;
+            ASSERT_EQ(many.state(), one.state()) << s.seed << " " << count;
+        }
+    }
+}
+
 TEST(Scrambler, BytesWithKnownDraws)
 {
     struct Case { int byte, draw, written; bool fault; ScrambleFault::Reason reason; };
@@ -136,11 +152,13 @@ TEST(Scrambler, FaultLinesCountEveryLineEndStyleAndOneFaultPerLine)
 TEST(Scrambler, PiecesOfAnySizeGiveTheWholePagesResult)
 {
     QRandomGenerator rng(4711);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 80; ++round) {
         QByteArray page;
+        // Dense and sparse line ends (long runs without them go the vector way), any bytes.
         const int size = rng.bounded(1, 3000);
+        const int spread = round % 2 ? 10 : 200;
         for (int i = 0; i < size; ++i) {
-            const int pick = rng.bounded(10);
+            const int pick = rng.bounded(spread);
             page.append(pick == 0 ? '\r' : pick == 1 ? '\n' : char(rng.bounded(256)));
         }
         QList<ScrambleFault> whole;
