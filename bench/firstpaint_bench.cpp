@@ -7,6 +7,7 @@
 // The platform is whatever QT_QPA_PLATFORM says (offscreen when unset); run it under Xvfb
 // with QT_QPA_PLATFORM=xcb to measure a real X server.
 #include "frame/Mainf.h"
+#include "frame/Recent.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -57,7 +58,9 @@ int child(int argc, char **argv, const char *kind)
         Application::setApplicationName(QStringLiteral("Velorin HTML 1.4"));
         Application::setApplicationDisplayName(QStringLiteral("Velorin HTML 1.4"));
         initMainGlobals();
+        // As the program starts.
         auto *main = new TMain;
+        recFiles = new TrecFiles(main);
         FirstPaint watch(main);
         main->show();
         const int rc = app.exec();
