@@ -2,17 +2,19 @@
 // side by side in the same run, for a bare Qt window holding an empty QMdiArea.
 //
 //   firstpaint_bench [runs]         runs each (default 11), alternating, then the medians
-//   firstpaint_bench --child KIND   (internal) KIND is "velorin" or "bare"
+//   firstpaint_bench --child KIND   (internal) KIND is "velorin", "bare" or "menu"
 //
 // The platform is whatever QT_QPA_PLATFORM says (offscreen when unset); run it under Xvfb
 // with QT_QPA_PLATFORM=xcb to measure a real X server.
 #include "frame/Mainf.h"
+#include "frame/Recent.h"
 #include "platform/Application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -57,7 +59,9 @@ int child(int argc, char **argv, const char *kind)
         Application::setApplicationName(QStringLiteral("Velorin HTML 1.4"));
         Application::setApplicationDisplayName(QStringLiteral("Velorin HTML 1.4"));
         initMainGlobals();
+        // As the program starts.
         auto *main = new TMain;
+        recFiles = new TrecFiles(main);
         FirstPaint watch(main);
         main->show();
         const int rc = app.exec();
@@ -67,6 +71,10 @@ int child(int argc, char **argv, const char *kind)
     QApplication app(argc, argv);
     QMainWindow window;
     window.setCentralWidget(new QMdiArea(&window));
+    // "menu": the same with a one-menu menu bar, which pays Qt's one-time font set-up as any
+    // window with text does.
+    if (std::strcmp(kind, "menu") == 0)
+        window.menuBar()->addMenu(QStringLiteral("&File"));
     window.setWindowTitle(QStringLiteral("bare"));
     // As the program does: without a window manager maximising alone does nothing.
     if (QScreen *sc = window.screen())
@@ -120,22 +128,24 @@ int main(int argc, char **argv)
     const QString self = QCoreApplication::applicationFilePath();
     std::printf("platform %s, %d runs each, alternating\n", qgetenv("QT_QPA_PLATFORM").constData(), runs);
     // One unmeasured run of each warms the file cache.
-    measure(self, "bare");
-    measure(self, "velorin");
-    std::vector<double> bare, velorin;
+    for (const char *kind : {"bare", "menu", "velorin"})
+        measure(self, kind);
+    std::vector<double> bare, menu, velorin;
     for (int i = 0; i < runs; ++i) {
         const double b = measure(self, "bare");
+        const double m = measure(self, "menu");
         const double v = measure(self, "velorin");
-        if (b < 0 || v < 0) {
+        if (b < 0 || m < 0 || v < 0) {
             std::fprintf(stderr, "run %d: a child did not report its first paint\n", i + 1);
             return 1;
         }
         bare.push_back(b);
+        menu.push_back(m);
         velorin.push_back(v);
-        std::printf("run %2d   bare %8.1f ms   velorin %8.1f ms\n", i + 1, b, v);
+        std::printf("run %2d   bare %7.1f ms   bare+menu %7.1f ms   velorin %7.1f ms\n", i + 1, b, m, v);
     }
-    const double mb = median(bare), mv = median(velorin);
-    std::printf("median   bare %8.1f ms   velorin %8.1f ms   ratio %.2f (goal: at most 1.50)\n",
-                mb, mv, mv / mb);
+    const double mb = median(bare), mm = median(menu), mv = median(velorin);
+    std::printf("median   bare %7.1f ms   bare+menu %7.1f ms   velorin %7.1f ms\n", mb, mm, mv);
+    std::printf("velorin / bare %.2f (goal: at most 1.50)   velorin / bare+menu %.2f\n", mv / mb, mv / mm);
     return 0;
 }

@@ -115,6 +115,7 @@ private slots:
     void aboutBox();
     void exitClosesEveryWindow();
     void exitAnsweredCancel();
+    void closeAllAndExitWithAModifiedPageAnsweredCancel();
     void shortcutsAreNotAmbiguous();
 };
 
@@ -850,6 +851,30 @@ void MainWindowTest::exitAnsweredCancel()
         QVERIFY(e->isVisible());
 }
 
+void MainWindowTest::closeAllAndExitWithAModifiedPageAnsweredCancel()
+{
+    open(QStringLiteral("/tmp/a.htm"));
+    auto *b = open(QStringLiteral("/tmp/b.htm"), QStringLiteral("changed"));
+    open(QStringLiteral("/tmp/c.htm"));
+    b->modified = true;
+    QPointer<Tedicion> pb = b;
+    script->answer(Modal::Answer::Cancel);
+    main->Closeall1->trigger();
+    QCOMPARE(script->messages().size(), 1);
+    QVERIFY(script->messages().first().contains(QStringLiteral("b.htm")));
+    QCOMPARE(main->editors(), QList<Tedicion *>{b});
+    QVERIFY(main->Window1->menuAction()->isVisible());
+
+    open(QStringLiteral("/tmp/d.htm"));
+    script->answer(Modal::Answer::Cancel);
+    main->salir->trigger();
+    QCOMPARE(script->messages().size(), 2);
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->editors().size(), 2);
+    QVERIFY(pb && pb->modified);
+    QVERIFY(script->allUsed());
+}
+
 void MainWindowTest::shortcutsAreNotAmbiguous()
 {
     QSignalSpy frameNew(main->New, &QAction::triggered);
@@ -862,6 +887,8 @@ void MainWindowTest::shortcutsAreNotAmbiguous()
     QAction *edNew = ed->Nuevo1;
     QVERIFY(edNew);
     QCOMPARE(edNew->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    // Counted here, not run: the item would open a new page.
+    edNew->disconnect();
     QSignalSpy editorNew(edNew, &QAction::triggered);
     QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(editorNew.count(), 1);
