@@ -89,7 +89,7 @@ public:
             d.setAcceptMode(QFileDialog::AcceptOpen);
             d.setFileMode(r.multiple ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
         }
-        const QStringList filters = qtFilters(r.filter);
+        const QStringList filters = qtFilters(r.filter, r.mode != FileRequest::Save);
         if (!filters.isEmpty()) {
             d.setNameFilters(filters);
             const int i = qBound(1, r.filterIndex, int(filters.size())) - 1;
@@ -168,7 +168,7 @@ bool color(QColor &c, QWidget *parent) { return current->color(parent, c); }
 bool font(QFont &f, QWidget *parent) { return current->font(parent, f); }
 bool print(QPrinter &printer, QWidget *parent) { return current->print(parent, printer); }
 
-QStringList qtFilters(const QString &filter)
+QStringList qtFilters(const QString &filter, bool anyCase)
 {
     QStringList out;
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -178,7 +178,7 @@ QStringList qtFilters(const QString &filter)
         for (const QString &p : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             QString glob;
             for (const QChar c : p.trimmed()) {
-                if (c.isLetter() && c.toLower() != c.toUpper())
+                if (anyCase && c.isLetter() && c.toLower() != c.toUpper())
                     glob += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
                 else
                     glob += c;

@@ -67,7 +67,9 @@ bool font(QFont &font, QWidget *parent = nullptr);
 bool print(QPrinter &printer, QWidget *parent = nullptr);
 
 // Converts a filter in the program's "Description|patterns|..." form into Qt's ";;" form.
-QStringList qtFilters(const QString &filter);
+// With anyCase the patterns match names whatever their case; a save chooser takes the plain
+// patterns, since it puts the chosen type's extension into the proposed name.
+QStringList qtFilters(const QString &filter, bool anyCase = true);
 
 // The system beep for background failures that need no answer.
 void beep();

@@ -271,6 +271,10 @@ void ModalTest::filters()
              (QStringList{QStringLiteral("HTML files (*.[hH][tT][mM] *.[hH][tT][mM][lL])"),
                           QStringLiteral("All files (*.*)")}));
     QCOMPARE(Modal::qtFilters(QString()), QStringList{});
+    // A save chooser writes its type's extension into the proposed name: "notes.txt", never
+    // "notes.[tT][xX][tT]".
+    QCOMPARE(Modal::qtFilters(QStringLiteral("Html files|*.htm | Ascii files|*.txt"), false),
+             (QStringList{QStringLiteral("Html files (*.htm)"), QStringLiteral("Ascii files (*.txt)")}));
 }
 
 int main(int argc, char **argv)
