@@ -106,9 +106,7 @@ public:
         a.accepted = true;
         a.paths = d.selectedFiles();
         a.path = a.paths.constFirst();
-        a.filterIndex = filters.isEmpty() ? 1 : int(filters.indexOf(d.selectedNameFilter())) + 1;
-        if (a.filterIndex < 1)
-            a.filterIndex = 1;
+        a.filterIndex = filterNumber(filters, d.selectedNameFilter());
         return a;
     }
 
@@ -189,6 +187,15 @@ QStringList qtFilters(const QString &filter, bool anyCase)
         out << parts.at(i).trimmed() + QStringLiteral(" (") + globs.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return out;
+}
+
+int filterNumber(const QStringList &filters, const QString &selected)
+{
+    // With the details hidden the chooser names a filter by its description alone.
+    for (int i = 0; i < filters.size(); ++i)
+        if (filters.at(i) == selected || filters.at(i).startsWith(selected + QStringLiteral(" (")))
+            return i + 1;
+    return 1;
 }
 
 void beep() { QApplication::beep(); }

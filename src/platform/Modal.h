@@ -70,6 +70,9 @@ bool print(QPrinter &printer, QWidget *parent = nullptr);
 // With anyCase the patterns match names whatever their case; a save chooser takes the plain
 // patterns, since it puts the chosen type's extension into the proposed name.
 QStringList qtFilters(const QString &filter, bool anyCase = true);
+// The 1-based number of the filter a chooser reports as selected (its full text, or its
+// description alone when the details are hidden); 1 when none matches.
+int filterNumber(const QStringList &filters, const QString &selected);
 
 // The system beep for background failures that need no answer.
 void beep();

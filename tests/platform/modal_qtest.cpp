@@ -275,6 +275,12 @@ void ModalTest::filters()
     // "notes.[tT][xX][tT]".
     QCOMPARE(Modal::qtFilters(QStringLiteral("Html files|*.htm | Ascii files|*.txt"), false),
              (QStringList{QStringLiteral("Html files (*.htm)"), QStringLiteral("Ascii files (*.txt)")}));
+    // The chooser hides the patterns and reports the description alone.
+    const QStringList saveFilters{QStringLiteral("Html files (*.htm)"), QStringLiteral("Ascii files (*.txt)")};
+    QCOMPARE(Modal::filterNumber(saveFilters, QStringLiteral("Ascii files")), 2);
+    QCOMPARE(Modal::filterNumber(saveFilters, QStringLiteral("Ascii files (*.txt)")), 2);
+    QCOMPARE(Modal::filterNumber(saveFilters, QStringLiteral("Html files")), 1);
+    QCOMPARE(Modal::filterNumber(saveFilters, QStringLiteral("Ascii")), 1);
 }
 
 int main(int argc, char **argv)
