@@ -663,27 +663,22 @@ void Tedicion::printSource(QPrinter &printer)
 void Tedicion::Deleteparagraphs1Click()
 {
     QTextDocument *doc = Memo1->document();
+    // An empty last block is the page's final line end, not an empty line: it stays.
+    const int last = doc->blockCount() - 1;
     bool any = false;
     for (QTextBlock b = doc->begin(); b.isValid() && !any; b = b.next())
-        any = b.length() == 1 && doc->blockCount() > 1;
+        any = b.length() == 1 && b.blockNumber() < last;
     if (!any)
         return;
     beginCommand();
     QTextCursor c(doc);
     c.beginEditBlock();
-    for (int i = doc->blockCount() - 1; i >= 0; --i) {
+    for (int i = last - 1; i >= 0; --i) {
         const QTextBlock b = doc->findBlockByNumber(i);
         if (b.length() != 1)
             continue;
-        if (i < doc->blockCount() - 1) {
-            c.setPosition(b.position());
-            c.setPosition(b.position() + 1, QTextCursor::KeepAnchor);
-        } else if (i > 0) {
-            c.setPosition(b.position() - 1);
-            c.setPosition(b.position(), QTextCursor::KeepAnchor);
-        } else {
-            continue;
-        }
+        c.setPosition(b.position());
+        c.setPosition(b.position() + 1, QTextCursor::KeepAnchor);
         c.removeSelectedText();
     }
     c.endEditBlock();

@@ -353,7 +353,8 @@ private slots:
     {
         Tedicion *ed = open(QStringLiteral("page.htm"), "word\r\n\r\n \r\n\r\n");
         ed->Deleteparagraphs1->trigger();
-        QCOMPARE(text(ed), QStringLiteral("word\n "));
+        // The page's final line end is not an empty line: it stays.
+        QCOMPARE(text(ed), QStringLiteral("word\n \n"));
         QVERIFY(ed->modified);
         // The whole command is one undo step.
         ed->Deshacer1->trigger();
@@ -363,6 +364,15 @@ private slots:
         empty->Deleteparagraphs1->trigger();
         QCOMPARE(text(empty), QString());
         QVERIFY(!empty->modified);
+
+        // Only a final line end: nothing to delete.
+        Tedicion *ended = open(QStringLiteral("ended.htm"), "<P>a</P>\r\n");
+        ended->Deleteparagraphs1->trigger();
+        QCOMPARE(text(ended), QStringLiteral("<P>a</P>\n"));
+        QVERIFY(!ended->modified);
+        Tedicion *blank = open(QStringLiteral("blank.htm"), "\r\n\r\n");
+        blank->Deleteparagraphs1->trigger();
+        QCOMPARE(text(blank), QString());
     }
 
     void changeCase()
