@@ -516,7 +516,9 @@ void TMain::rebuildWindowMenu()
     Tedicion *active = activeEditor();
     int n = 1;
     for (Tedicion *ed : list) {
-        auto *a = new QAction(QStringLiteral("&%1 %2").arg(n++).arg(ed->windowTitle()), Window1);
+        // An ampersand of the name is shown, not taken as an access key.
+        const QString title = QString(ed->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto *a = new QAction(QStringLiteral("&%1 %2").arg(n++).arg(title), Window1);
         // Only the active window's entry carries a tick.
         a->setCheckable(ed == active);
         a->setChecked(ed == active);

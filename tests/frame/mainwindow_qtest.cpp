@@ -413,6 +413,8 @@ void MainWindowTest::windowMenuListsAndTicksEditors()
     open(QStringLiteral("/tmp/a.htm"));
     auto *b = open(QStringLiteral("/tmp/b.htm"));
     auto *c = open(QStringLiteral("nombre"));
+    // An ampersand in a name is shown, not taken as an access key.
+    open(QStringLiteral("/tmp/R&D.htm"));
     main->mdiArea->setActiveSubWindow(b);
     emit main->Window1->aboutToShow();
     QStringList entries, ticked;
@@ -432,7 +434,7 @@ void MainWindowTest::windowMenuListsAndTicksEditors()
         if (a->text().endsWith("nombre"))
             entryC = a;
     }
-    QCOMPARE(entries, (QStringList{"&1 /tmp/a.htm", "&2 /tmp/b.htm", "&3 nombre"}));
+    QCOMPARE(entries, (QStringList{"&1 /tmp/a.htm", "&2 /tmp/b.htm", "&3 nombre", "&4 /tmp/R&&D.htm"}));
     QCOMPARE(ticked, QStringList{"&2 /tmp/b.htm"});
     QVERIFY(entryC);
     entryC->trigger();
@@ -445,7 +447,7 @@ void MainWindowTest::windowMenuListsAndTicksEditors()
     for (QAction *a : main->Window1->actions())
         if (a->text().startsWith('&') && a->text().contains("/tmp/"))
             ++listed;
-    QCOMPARE(listed, 2);
+    QCOMPARE(listed, 3);
 }
 
 void MainWindowTest::lastEditorClosed()
