@@ -326,6 +326,8 @@ private slots:
         QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\r\n")
                                         << QByteArray("xa\r\nb\r\nc\r\nd\r\n");
         QTest::newRow("nul bytes") << QByteArray("a\0b\r\n", 5) << QByteArray("xa\0b\r\n", 6);
+        QTest::newRow("cr only") << QByteArray("<P>a</P>\r<P>b</P>\r") << QByteArray("x<P>a</P>\r<P>b</P>\r");
+        QTest::newRow("invalid utf-8") << QByteArray("ok \xC3\xA9 \xC3 \xFF\xFE\r\n") << QByteArray("xok \xC3\xA9 \xC3 \xFF\xFE\r\n");
         QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF\xC3\xA9\r\n") << QByteArray("\xEF\xBB\xBFx\xC3\xA9\r\n");
     }
 
