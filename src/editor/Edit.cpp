@@ -275,14 +275,33 @@ QString Tedicion::memoText() const
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them.
     QString s = Memo1->document()->toRawText();
     s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    for (const auto &[page, standIn] : m_standIns)
+        s.replace(standIn, page);
+    return s;
+}
+
+QString Tedicion::shownText(const QString &pageText) const
+{
+    QString s = pageText;
+    for (const auto &[page, standIn] : m_standIns)
+        s.replace(page, standIn);
     return s;
 }
 
 void Tedicion::loadPage(const PageDocument &doc, const QByteArray &bytes)
 {
     m_format = doc.format;
+    m_standIns.clear();
+    char16_t standIn = 0xF8FF;
+    for (const char16_t c : {u'\u2029', u'\uFDD0', u'\uFDD1'}) {
+        if (!doc.text.contains(QChar(c)))
+            continue;
+        while (standIn > 0xE000 && doc.text.contains(QChar(standIn)))
+            --standIn;
+        m_standIns.append({QChar(c), QChar(standIn--)});
+    }
     skipChange = true;
-    Memo1->setPlainText(doc.text);
+    Memo1->setPlainText(shownText(doc.text));
     // The text as loaded is the first undo state (also when loading raised no change).
     skipChange = false;
     undoCurrent = memoText();
@@ -339,7 +358,7 @@ void Tedicion::endCommand()
 void Tedicion::Deshacer1Click()
 {
     restoring = true;
-    Memo1->setPlainText(undoPrevious);
+    Memo1->setPlainText(shownText(undoPrevious));
     QTextCursor c = Memo1->textCursor();
     c.setPosition(qBound(0, caretPos, int(Memo1->document()->characterCount() - 1)));
     Memo1->setTextCursor(c);

@@ -147,4 +147,8 @@ private:
     QString m_savedText;       // the text those bytes decode to
     bool m_hasSaved = false;   // m_savedBytes hold the file's bytes
     bool m_pristine = false;   // no change since the file was read or written
+    // The editor takes U+2029, U+FDD0 and U+FDD1 as line breaks: a page that holds them shows
+    // private-use stand-ins (absent from the page) in their place, mapped back in memoText().
+    QList<QPair<QChar, QChar>> m_standIns;   // the page's character, its stand-in
+    QString shownText(const QString &pageText) const;
 };

@@ -328,6 +328,10 @@ private slots:
         QTest::newRow("nul bytes") << QByteArray("a\0b\r\n", 5) << QByteArray("xa\0b\r\n", 6);
         QTest::newRow("cr only") << QByteArray("<P>a</P>\r<P>b</P>\r") << QByteArray("x<P>a</P>\r<P>b</P>\r");
         QTest::newRow("invalid utf-8") << QByteArray("ok \xC3\xA9 \xC3 \xFF\xFE\r\n") << QByteArray("xok \xC3\xA9 \xC3 \xFF\xFE\r\n");
+        // Characters the editor would otherwise take as line breaks.
+        QTest::newRow("paragraph separator, noncharacters")
+            << QByteArray("a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91\n")
+            << QByteArray("xa\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91\n");
         QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF\xC3\xA9\r\n") << QByteArray("\xEF\xBB\xBFx\xC3\xA9\r\n");
     }
 
