@@ -144,10 +144,13 @@ QFont msSansSerif(int pixels, bool bold)
 
 void setTextColor(QWidget *w, const QColor &c)
 {
+    // Active and inactive only: a disabled control keeps the style's disabled colour.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::WindowText, c);
+        p.setColor(g, QPalette::ButtonText, c);
+        p.setColor(g, QPalette::Text, c);
+    }
     w->setPalette(p);
 }
 

@@ -155,6 +155,20 @@ private slots:
         });
     }
 
+    void disabledButtonsLookDisabled()
+    {
+        // The black captions must not hide the disabled state: a disabled button draws its
+        // text in the disabled colour, not in the black of an enabled one.
+        Tpreferencias d;
+        for (QRadioButton *r : {d.RS3, d.RH3}) {
+            QVERIFY(!r->isEnabled());
+            QCOMPARE(r->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+            QVERIFY(r->palette().color(QPalette::Disabled, QPalette::WindowText) != QColor(Qt::black));
+        }
+        for (QLineEdit *e : {d.browserA, d.browserB, d.browserC})
+            QVERIFY(e->palette().color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
+    }
+
     void okWritesTheSixLines()
     {
         // The path goes out as typed, blanks included.
