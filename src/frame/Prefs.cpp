@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStringDecoder>
+#include <QValidator>
 #include <QVBoxLayout>
 
 Tpreferencias *preferencias = nullptr;
@@ -154,6 +155,24 @@ void setTextColor(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
+// A browser path is one line of config.ini: line breaks that come in with a paste are dropped
+// (a copied command line often ends with one), so the lines after it keep their places.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (input.at(i) == QLatin1Char('\r') || input.at(i) == QLatin1Char('\n')) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
+
 QString withoutAccessKey(QString caption)
 {
     return caption.remove(QLatin1Char('&')).trimmed();
@@ -234,6 +253,7 @@ Tpreferencias::Tpreferencias(QWidget *parent) : QDialog(parent)
         button->setAccessibleDescription(QStringLiteral("Browse"));
         edit = new QLineEdit(GroupBox1);
         edit->setObjectName(QString::fromLatin1(editName));
+        edit->setValidator(new SingleLineValidator(edit));
         edit->setFont(msSansSerif(11, true));
         setTextColor(edit, Qt::black);
         edit->setAccessibleName(QStringLiteral("External browser ") + withoutAccessKey(caption));

@@ -5,6 +5,7 @@
 #include "frame/Prefs.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -184,6 +185,25 @@ private slots:
         QVERIFY(ctrlShowsHtml3);
         QCOMPARE(html3Hint, QStringLiteral("Press control for show HTML 3 options"));
         QCOMPARE(styleMode, QStringLiteral("quarvel"));
+    }
+
+    void pastedLineBreaksStayOutOfThePaths()
+    {
+        // A path is one line of config.ini: a pasted line break would shift the lines after
+        // it, and the next start would read the wrong settings.
+        runPreferences([&](Tpreferencias &d) {
+            d.standard->setChecked(true);
+            d.RH3->setChecked(true);
+            QGuiApplication::clipboard()->setText(QStringLiteral("/usr/bin/web\n"));
+            d.browserA->setFocus();
+            d.browserA->paste();
+            d.browserB->insert(QStringLiteral("/opt/a\r\nb"));
+            d.browserC->setText(QStringLiteral("c\rd"));
+            return true;
+        });
+        QCOMPARE(fileBytes(configPath()), QByteArray("I\r\n/usr/bin/web\r\n/opt/ab\r\ncd\r\nH3\r\nstandard\r\n"));
+        QCOMPARE(browserPathA, QStringLiteral("/usr/bin/web"));
+        QCOMPARE(readConfigIni(configPath()).styleMode, std::optional<QString>(QStringLiteral("standard")));
     }
 
     void okSwitchesTheMode()
