@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
@@ -259,6 +260,27 @@ private slots:
             QVERIFY(subs.at(i)->x() > subs.at(i - 1)->x());
             QVERIFY(subs.at(i)->y() > subs.at(i - 1)->y());
         }
+    }
+
+    void editOfANewPublicationOpensThePagesAdded()
+    {
+        // A publication without a file has no folder yet: its pages are the ones added, never
+        // a page of the same name in the working directory.
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        writeFile(elsewhere.filePath("a.htm"), "<html>decoy</html>\r\n");
+        writeFile(tmp("a.htm"), "<html>added</html>\r\n");
+        Tcompilar *w = newWindow();
+        QVERIFY(publicationDir.isEmpty());
+        script->answerFiles({tmp("a.htm")});
+        w->insertar->click();
+        select(w, {0});
+        w->editar->click();
+        QCOMPARE(script->messages(), QStringList{});
+        const QList<Tedicion *> eds = main->editors();
+        QCOMPARE(eds.size(), 1);
+        QCOMPARE(eds.constFirst()->nombre->text(), tmp("a.htm"));
+        QVERIFY(eds.constFirst()->Memo1->toPlainText().startsWith(QStringLiteral("<html>added</html>")));
     }
 
     void closeAnsweredNoThenCancel()
