@@ -510,7 +510,7 @@ QStringList Tcompilar::articles() const
     return out;
 }
 
-Publication Tcompilar::publication() const { return {options(), articles()}; }
+Publication Tcompilar::publication() const { return {options(), articles(), pubLatin1}; }
 
 ArticleList Tcompilar::articleList() const
 {
@@ -755,6 +755,7 @@ bool Tcompilar::loadPub(const QString &fileName)
     publicationDir = folderOf(fileName);
     saveFileName = QFileInfo(fileName).fileName();
     saveInitialDir = publicationDir;
+    pubLatin1 = pub.latin1;
     setCompileEnabled(true);
     setOptions(pub.options);
     setArticleList(ArticleList(pub.articles));

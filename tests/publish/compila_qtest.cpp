@@ -462,6 +462,32 @@ private slots:
         QVERIFY(!publicationModified);
     }
 
+    void singleByteFileIsSavedAndCompiledInItsOwnBytes()
+    {
+        const QByteArray legacy = writePub(Publication{}).replace("Untitled", "Caf\xE9").replace("[ICON]\r\n\r\n", "[ICON]\r\nCaf\xE9\r\n").append("p\xE1gina.htm\r\n");
+        const QString file = tmp("old.pub");
+        writeFile(file, legacy);
+        writeFile(tmp(QString::fromLatin1("p\xE1gina.htm")), "page\r\n");
+        script->answerFile(file);
+        main->Openpub1->trigger();
+        Tcompilar *w = compilar;
+        QVERIFY(w);
+        QCOMPARE(w->nombre->text(), QString::fromLatin1("Caf\xE9"));
+        w->_print->setChecked(true);
+        w->_print->setChecked(false);
+        main->SavePub1->trigger();
+        QCOMPARE(readAll(file), legacy);
+
+        programDir = dir->filePath("prog") + "/";
+        QDir().mkpath(programDir);
+        writeFile(programDir + "VLVIEWER.EXE", "viewer");
+        writeFile(programDir + "Ilib31ht.dll", "lib");
+        script->answerInput("OUT");
+        main->CopFil2->trigger();
+        QCOMPARE(script->messages().last(), "Your distribution files are in " + tmp("OUT") + "/");
+        QCOMPARE(readAll(tmp("OUT/old.pub")), legacy);
+    }
+
     void openThatCannotReadLeavesTheWindowUnbound()
     {
         script->answerFile(tmp("missing.pub"));
