@@ -484,7 +484,8 @@ bool PubCompiler::writeSetupIni(const QString &outDir)
     }
     const QList<DirEntry> entries = orderEntries(m_ops.entries(outDir), m_writeOrder);
     const QString path = outDir + setupIni;
-    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup))) {
+    // In the publication file's own form, so that both name the pages alike.
+    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup), m_in.publicationLatin1)) {
         say(QStringLiteral("Cannot write ") + path, Modal::Kind::Error, dialogParent);
         return false;
     }

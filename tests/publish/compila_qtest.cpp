@@ -486,6 +486,9 @@ private slots:
         main->CopFil2->trigger();
         QCOMPARE(script->messages().last(), "Your distribution files are in " + tmp("OUT") + "/");
         QCOMPARE(readAll(tmp("OUT/old.pub")), legacy);
+        const QByteArray ini = readAll(tmp("OUT/setup.ini"));
+        QVERIFY(ini.contains("\r\np\xE1gina.htm\r\n"));
+        QVERIFY(ini.contains("[ICON]\r\nCaf\xE9\r\n"));
     }
 
     void openThatCannotReadLeavesTheWindowUnbound()
