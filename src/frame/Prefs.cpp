@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStringDecoder>
+#include <QValidator>
 #include <QVBoxLayout>
 
 Tpreferencias *preferencias = nullptr;
@@ -144,12 +145,33 @@ QFont msSansSerif(int pixels, bool bold)
 
 void setTextColor(QWidget *w, const QColor &c)
 {
+    // Active and inactive only: a disabled control keeps the style's disabled colour.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::WindowText, c);
+        p.setColor(g, QPalette::ButtonText, c);
+        p.setColor(g, QPalette::Text, c);
+    }
     w->setPalette(p);
 }
+
+// A browser path is one line of config.ini: line breaks that come in with a paste are dropped
+// (a copied command line often ends with one), so the lines after it keep their places.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (input.at(i) == QLatin1Char('\r') || input.at(i) == QLatin1Char('\n')) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 QString withoutAccessKey(QString caption)
 {
@@ -231,6 +253,7 @@ Tpreferencias::Tpreferencias(QWidget *parent) : QDialog(parent)
         button->setAccessibleDescription(QStringLiteral("Browse"));
         edit = new QLineEdit(GroupBox1);
         edit->setObjectName(QString::fromLatin1(editName));
+        edit->setValidator(new SingleLineValidator(edit));
         edit->setFont(msSansSerif(11, true));
         setTextColor(edit, Qt::black);
         edit->setAccessibleName(QStringLiteral("External browser ") + withoutAccessKey(caption));

@@ -510,7 +510,7 @@ QStringList Tcompilar::articles() const
     return out;
 }
 
-Publication Tcompilar::publication() const { return {options(), articles()}; }
+Publication Tcompilar::publication() const { return {options(), articles(), pubLatin1}; }
 
 ArticleList Tcompilar::articleList() const
 {
@@ -583,6 +583,8 @@ void Tcompilar::insertarClick()
     setCompileEnabled(true);
     QStringList names;
     const QStringList chosen = a.paths.isEmpty() ? QStringList{a.path} : a.paths;
+    if (!chosen.isEmpty())
+        addedFrom = folderOf(chosen.constFirst());
     for (const QString &p : chosen) {
         const QString name = articleName(QFileInfo(p).fileName());   // the case is kept
         if (!name.isEmpty())
@@ -646,8 +648,11 @@ void Tcompilar::editarClick()
     if (!m_owner)
         return;
     // Each page opens in its own editing window; a missing one is reported by the opening.
+    // Entries stand in the publication folder; without one, in the folder they were added
+    // from, never in the working directory.
+    const QString folder = publicationDir.isEmpty() ? addedFrom : publicationDir;
     for (const QString &entry : pages)
-        m_owner->OpenHTM(publicationDir + entry);
+        m_owner->OpenHTM(folder + entry);
     if (pages.size() > 1 && m_owner)
         m_owner->Cascada1Click();
 }
@@ -750,6 +755,7 @@ bool Tcompilar::loadPub(const QString &fileName)
     publicationDir = folderOf(fileName);
     saveFileName = QFileInfo(fileName).fileName();
     saveInitialDir = publicationDir;
+    pubLatin1 = pub.latin1;
     setCompileEnabled(true);
     setOptions(pub.options);
     setArticleList(ArticleList(pub.articles));

@@ -43,6 +43,7 @@ static CompileInput compileInput(const Tcompilar &w, bool scramble)
     in.setup = {o.nombre, o.group, o.icon, o.exe, o.path};
     in.scramble = scramble;
     in.publicationLines = [o](const QStringList &pages) { return creaSet(Publication{o, pages}); };
+    in.publicationLatin1 = w.pubLatin1;
     return in;
 }
 

@@ -1,6 +1,7 @@
 #include "publish/Pubcompile.h"
 
 #include "frame/Utiles.h"
+#include "publish/Pubfile.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"
 
@@ -339,15 +340,13 @@ QList<ScrambleFault> DiskFileOps::scramble(const QString &source, const QString 
     return encArchi(source, target, scrambleSettings(), HteTarget::New);
 }
 
-bool DiskFileOps::writeLines(const QString &path, const QStringList &lines)
+bool DiskFileOps::writeLines(const QString &path, const QStringList &lines, bool latin1)
 {
     QSaveFile f(path);
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    QByteArray data;
-    for (const QString &l : lines)
-        data += l.toUtf8() + "\r\n";
+    const QByteArray data = pubFileBytes(lines, latin1);
     if (f.write(data) != data.size()) {
         f.cancelWriting();
         return false;
@@ -485,7 +484,8 @@ bool PubCompiler::writeSetupIni(const QString &outDir)
     }
     const QList<DirEntry> entries = orderEntries(m_ops.entries(outDir), m_writeOrder);
     const QString path = outDir + setupIni;
-    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup))) {
+    // In the publication file's own form, so that both name the pages alike.
+    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup), m_in.publicationLatin1)) {
         say(QStringLiteral("Cannot write ") + path, Modal::Kind::Error, dialogParent);
         return false;
     }
@@ -570,7 +570,8 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         // modified state stay as they were.
         if (!in.publicationFile.isEmpty() && in.publicationLines) {
             const QString copy = outDir + in.publicationFile;
-            if (!m_ops.writeLines(copy, in.publicationLines(publicationCopyPages(in.articles, in.scramble)))) {
+            if (!m_ops.writeLines(copy, in.publicationLines(publicationCopyPages(in.articles, in.scramble)),
+                                  in.publicationLatin1)) {
                 if (onBusyCursor)
                     onBusyCursor(false);
                 say(QStringLiteral("Cannot write ") + copy, Modal::Kind::Error, dialogParent);

@@ -42,19 +42,33 @@ QStringList creaSet(const Publication &pub)
     return lines;
 }
 
-QByteArray pubFileBytes(const QStringList &lines)
+QByteArray pubFileBytes(const QStringList &lines, bool latin1)
 {
+    if (latin1) {
+        for (const QString &l : lines)
+            for (const QChar c : l)
+                if (c.unicode() > 0xFF)
+                    latin1 = false;
+    }
     QByteArray out;
     for (const QString &l : lines) {
-        out += l.toUtf8();
+        out += latin1 ? l.toLatin1() : l.toUtf8();
         out += "\r\n";
+    }
+    if (latin1) {
+        // Single bytes that happen to form valid UTF-8 would read back as other characters:
+        // such a file is written as UTF-8, which reads back as written.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString asUtf8 = utf8(out);
+        if (!utf8.hasError() && asUtf8.size() != out.size())
+            return pubFileBytes(lines, false);
     }
     return out;
 }
 
-QByteArray writePub(const Publication &pub) { return pubFileBytes(creaSet(pub)); }
+QByteArray writePub(const Publication &pub) { return pubFileBytes(creaSet(pub), pub.latin1); }
 
-QStringList pubLines(const QByteArray &bytes)
+QStringList pubLines(const QByteArray &bytes, bool *latin1)
 {
     QByteArray data = bytes;
     if (data.startsWith("\xEF\xBB\xBF"))
@@ -63,6 +77,8 @@ QStringList pubLines(const QByteArray &bytes)
     QString text = utf8(data);
     if (utf8.hasError())
         text = QString::fromLatin1(data);
+    if (latin1)
+        *latin1 = utf8.hasError();
 
     QStringList lines;
     qsizetype start = 0;
@@ -144,7 +160,13 @@ Publication readPub(const QStringList &lines)
     return pub;
 }
 
-Publication readPub(const QByteArray &bytes) { return readPub(pubLines(bytes)); }
+Publication readPub(const QByteArray &bytes)
+{
+    bool latin1 = false;
+    Publication pub = readPub(pubLines(bytes, &latin1));
+    pub.latin1 = latin1;
+    return pub;
+}
 
 QString withPubExtension(const QString &fileName)
 {

@@ -19,6 +19,9 @@ struct PubOptions {
 struct Publication {
     PubOptions options;
     QStringList articles;
+    // Read from a file that was not UTF-8 (the older single-byte pages): written back in the
+    // same single bytes, so that its names keep their bytes for the viewer.
+    bool latin1 = false;
     bool operator==(const Publication &) const = default;
 };
 
@@ -29,14 +32,15 @@ bool opcion(const QString &value);
 
 // The lines of the file, in the order the viewer expects, with the defaults for empty fields.
 QStringList creaSet(const Publication &pub);
-// The lines joined, each ended by CR LF, encoded as UTF-8.
-QByteArray pubFileBytes(const QStringList &lines);
+// The lines joined, each ended by CR LF, encoded as UTF-8; as single bytes (Latin-1) when
+// asked and every character fits in one, so that a file read that way gets its bytes back.
+QByteArray pubFileBytes(const QStringList &lines, bool latin1 = false);
 // creaSet and pubFileBytes together.
 QByteArray writePub(const Publication &pub);
 
 // Splits bytes into lines ended by CR LF, LF or CR. A leading UTF-8 byte-order mark is dropped;
 // valid UTF-8 is decoded as such, anything else as Latin-1 (every byte kept as one character).
-QStringList pubLines(const QByteArray &bytes);
+QStringList pubLines(const QByteArray &bytes, bool *latin1 = nullptr);
 // Reads the lines of a publication file over the values a new window starts with: the headers
 // (compared whatever their case) take the next line as their value, "[PAGES]" is skipped and
 // every other line with a usable name is an article.

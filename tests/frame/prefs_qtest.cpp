@@ -5,6 +5,7 @@
 #include "frame/Prefs.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -155,6 +156,20 @@ private slots:
         });
     }
 
+    void disabledButtonsLookDisabled()
+    {
+        // The black captions must not hide the disabled state: a disabled button draws its
+        // text in the disabled colour, not in the black of an enabled one.
+        Tpreferencias d;
+        for (QRadioButton *r : {d.RS3, d.RH3}) {
+            QVERIFY(!r->isEnabled());
+            QCOMPARE(r->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+            QVERIFY(r->palette().color(QPalette::Disabled, QPalette::WindowText) != QColor(Qt::black));
+        }
+        for (QLineEdit *e : {d.browserA, d.browserB, d.browserC})
+            QVERIFY(e->palette().color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
+    }
+
     void okWritesTheSixLines()
     {
         // The path goes out as typed, blanks included.
@@ -170,6 +185,25 @@ private slots:
         QVERIFY(ctrlShowsHtml3);
         QCOMPARE(html3Hint, QStringLiteral("Press control for show HTML 3 options"));
         QCOMPARE(styleMode, QStringLiteral("quarvel"));
+    }
+
+    void pastedLineBreaksStayOutOfThePaths()
+    {
+        // A path is one line of config.ini: a pasted line break would shift the lines after
+        // it, and the next start would read the wrong settings.
+        runPreferences([&](Tpreferencias &d) {
+            d.standard->setChecked(true);
+            d.RH3->setChecked(true);
+            QGuiApplication::clipboard()->setText(QStringLiteral("/usr/bin/web\n"));
+            d.browserA->setFocus();
+            d.browserA->paste();
+            d.browserB->insert(QStringLiteral("/opt/a\r\nb"));
+            d.browserC->setText(QStringLiteral("c\rd"));
+            return true;
+        });
+        QCOMPARE(fileBytes(configPath()), QByteArray("I\r\n/usr/bin/web\r\n/opt/ab\r\ncd\r\nH3\r\nstandard\r\n"));
+        QCOMPARE(browserPathA, QStringLiteral("/usr/bin/web"));
+        QCOMPARE(readConfigIni(configPath()).styleMode, std::optional<QString>(QStringLiteral("standard")));
     }
 
     void okSwitchesTheMode()

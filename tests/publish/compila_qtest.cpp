@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
@@ -261,6 +262,27 @@ private slots:
         }
     }
 
+    void editOfANewPublicationOpensThePagesAdded()
+    {
+        // A publication without a file has no folder yet: its pages are the ones added, never
+        // a page of the same name in the working directory.
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        writeFile(elsewhere.filePath("a.htm"), "<html>decoy</html>\r\n");
+        writeFile(tmp("a.htm"), "<html>added</html>\r\n");
+        Tcompilar *w = newWindow();
+        QVERIFY(publicationDir.isEmpty());
+        script->answerFiles({tmp("a.htm")});
+        w->insertar->click();
+        select(w, {0});
+        w->editar->click();
+        QCOMPARE(script->messages(), QStringList{});
+        const QList<Tedicion *> eds = main->editors();
+        QCOMPARE(eds.size(), 1);
+        QCOMPARE(eds.constFirst()->nombre->text(), tmp("a.htm"));
+        QVERIFY(eds.constFirst()->Memo1->toPlainText().startsWith(QStringLiteral("<html>added</html>")));
+    }
+
     void closeAnsweredNoThenCancel()
     {
         QPointer<Tcompilar> w = newWindow();
@@ -438,6 +460,35 @@ private slots:
         QVERIFY(!QFile::exists(QDir::temp().filePath("Pubs.PUB")));
         QVERIFY(!QFile::exists(tmp("Pubs.pub")));
         QVERIFY(!publicationModified);
+    }
+
+    void singleByteFileIsSavedAndCompiledInItsOwnBytes()
+    {
+        const QByteArray legacy = writePub(Publication{}).replace("Untitled", "Caf\xE9").replace("[ICON]\r\n\r\n", "[ICON]\r\nCaf\xE9\r\n").append("p\xE1gina.htm\r\n");
+        const QString file = tmp("old.pub");
+        writeFile(file, legacy);
+        writeFile(tmp(QString::fromLatin1("p\xE1gina.htm")), "page\r\n");
+        script->answerFile(file);
+        main->Openpub1->trigger();
+        Tcompilar *w = compilar;
+        QVERIFY(w);
+        QCOMPARE(w->nombre->text(), QString::fromLatin1("Caf\xE9"));
+        w->_print->setChecked(true);
+        w->_print->setChecked(false);
+        main->SavePub1->trigger();
+        QCOMPARE(readAll(file), legacy);
+
+        programDir = dir->filePath("prog") + "/";
+        QDir().mkpath(programDir);
+        writeFile(programDir + "VLVIEWER.EXE", "viewer");
+        writeFile(programDir + "Ilib31ht.dll", "lib");
+        script->answerInput("OUT");
+        main->CopFil2->trigger();
+        QCOMPARE(script->messages().last(), "Your distribution files are in " + tmp("OUT") + "/");
+        QCOMPARE(readAll(tmp("OUT/old.pub")), legacy);
+        const QByteArray ini = readAll(tmp("OUT/setup.ini"));
+        QVERIFY(ini.contains("\r\np\xE1gina.htm\r\n"));
+        QVERIFY(ini.contains("[ICON]\r\nCaf\xE9\r\n"));
     }
 
     void openThatCannotReadLeavesTheWindowUnbound()

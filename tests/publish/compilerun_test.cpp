@@ -219,6 +219,56 @@ TEST_F(Compile, ScrambledCompileNamesHteOnlyForScrambledPages)
     EXPECT_EQ(in.articles, (QStringList{"a.htm", "b.html"}));
 }
 
+// The viewer's side, written out plainly from the format: the state starts at the seed for
+// every file; each byte other than CR and LF takes the next draw floor(X * 9 / 2^32) of
+// X := X * M + 1 and is lowered by it, a result below 0 taken back up by 255; Ctrl-Z ends.
+QByteArray viewerReads(const QByteArray &hte)
+{
+    quint32 x = defaultScrambleSeed;
+    QByteArray page;
+    for (const char c : hte) {
+        const int w = (unsigned char)c;
+        if (w == 26)
+            break;
+        if (w == 13 || w == 10) {
+            page += c;
+            continue;
+        }
+        x = x * defaultScrambleMultiplier + 1u;
+        const int r = int((quint64(x) * 9u) >> 32);
+        page += char(w - r < 0 ? w - r + 255 : w - r);
+    }
+    return page;
+}
+
+TEST_F(Compile, EveryScrambledPageReadsBackWithTheViewersGenerator)
+{
+    // Pages long enough for the scrambler's runs, with every line-end style, quotes and
+    // bytes above 127, but none that cannot read back.
+    QByteArray big;
+    for (int i = 0; i < 5000; ++i) {
+        big += "<P CLASS=\"x\">L\xE9ne " + QByteArray::number(i) + " caf\xC3\xA9 ~!@#$%^&*()";
+        big += (i % 3 == 0) ? "\r\n" : (i % 3 == 1) ? "\n" : "\r";
+    }
+    page("a.htm", big);
+    page("b.htm", "<HTML><BODY>\r\n<IMG SRC='p.gif'>\r\n</BODY></HTML>\r\n");
+    page("p.gif", "GIF");
+    in.articles = {"a.htm", "b.htm"};
+    in.scramble = true;
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), QStringList{success()});
+    for (const char *name : {"a", "b"}) {
+        const QByteArray original = read(pub + name + ".htm");
+        const QByteArray hte = read(out() + name + ".hte");
+        EXPECT_EQ(hte.size(), original.size()) << name;
+        EXPECT_NE(hte, original) << name;
+        EXPECT_TRUE(viewerReads(hte) == original) << name;
+    }
+    EXPECT_EQ(read(out() + "p.gif"), QByteArray("GIF"));
+}
+
 TEST_F(Compile, ScrambledCompileGathersTheReadBackWarnings)
 {
     page("a.htm", QByteArray("fine\r\nends") + char(26) + "\r\n");

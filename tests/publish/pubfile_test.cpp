@@ -75,6 +75,34 @@ TEST(PubFile, RoundTripIsByteIdentical)
     EXPECT_EQ(writePub(read), first);
 }
 
+TEST(PubFile, SingleByteFileIsWrittenBackInItsOwnBytes)
+{
+    // A file of the older single-byte pages: what is read is written back byte for byte, so
+    // the viewer still reads its names as before.
+    const QByteArray legacy = "[NAME]\r\nGu\xED" "a\r\n[INTERVAL]\r\n4\r\n[CACHE]\r\n5\r\n[GOTO]\r\nOFF\r\n"
+                              "[FIND]\r\nOFF\r\n[FONT]\r\nOFF\r\n[VGA]\r\nOFF\r\n[HSCROLL]\r\nOFF\r\n"
+                              "[PRINT]\r\nOFF\r\n[OPEN]\r\nOFF\r\n[GROUP]\r\nCaf\xE9\r\n[ICON]\r\nGu\xED" "a\r\n"
+                              "[EXE]\r\nVLViewer.exe\r\n[PATH]\r\nc:\\VLPub\r\n[PAGES]\r\np\xE1gina.htm\r\n";
+    Publication read = readPub(legacy);
+    EXPECT_EQ(read.options.nombre, QString::fromLatin1("Gu\xED" "a"));
+    EXPECT_EQ(writePub(read), legacy);
+    EXPECT_EQ(readPub(writePub(read)), read);
+
+    // A name typed that the single bytes cannot hold: the whole file is written as UTF-8 and
+    // reads back the same.
+    read.options.nombre = QString::fromUtf8("Gu\xC3\xAD" "a \xE2\x82\xAC");
+    const QByteArray widened = writePub(read);
+    EXPECT_TRUE(widened.contains("Gu\xC3\xAD" "a \xE2\x82\xAC\r\n"));
+    EXPECT_TRUE(widened.contains("p\xC3\xA1gina.htm\r\n"));
+    const Publication again = readPub(widened);
+    EXPECT_EQ(again.options, read.options);
+    EXPECT_EQ(again.articles, read.articles);
+
+    // A UTF-8 file stays UTF-8.
+    const QByteArray utf8 = "[NAME]\r\nGu\xC3\xAD" "a\r\n[PAGES]\r\n";
+    EXPECT_TRUE(writePub(readPub(utf8)).startsWith("[NAME]\r\nGu\xC3\xAD" "a\r\n"));
+}
+
 TEST(PubReader, Switches)
 {
     struct Case { const char *value; bool on; };
