@@ -150,3 +150,24 @@ TEST(ProgramTextFile, AtomicWriteReportsFailuresAndKeepsTheOldFile)
 
     EXPECT_FALSE(readWholeFile(dir.filePath(QStringLiteral("none.htm")), bytes, &error));
 }
+
+TEST(ProgramTextFile, ReplacingAFileKeepsItsPermissionsAndLinks)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("private.htm"));
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    const auto privateOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(file, privateOnly));
+    ASSERT_TRUE(writeFileAtomically(file, "new"));
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_EQ(QFileInfo(file).permissions() & (privateOnly | others), privateOnly);
+
+    // A page reached through a link: the file behind it gets the text, the link stays.
+    const QString link = dir.filePath(QStringLiteral("link.htm"));
+    ASSERT_TRUE(QFile::link(file, link));
+    ASSERT_TRUE(writeFileAtomically(link, "through the link"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(file, bytes));
+    EXPECT_EQ(bytes, QByteArray("through the link"));
+}
