@@ -1,4 +1,4 @@
-// The specifications of an HTML 3.0 or extended page: its role and background image.
+// The role and background image dialog of an HTML 3.0 or extended page.
 #pragma once
 
 #include "markup/ElementDialog.h"

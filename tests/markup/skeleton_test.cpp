@@ -227,7 +227,7 @@ TEST_F(SkeletonWindow, WriteHtmlLevels)
     }
     load("");
     {
-        // Closing the specifications window is its Cancel: nothing follows the type line.
+        // Closing the role and image window is its Cancel: nothing follows the type line.
         ModalScript script;
         script.answerDialog([](QDialog &) { return false; });
         main->writeHTML("N");
