@@ -3,6 +3,7 @@
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "platform/Application.h"
+#include "platform/MenuItem.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
 
@@ -32,16 +33,7 @@ std::function<void(Tedicion *)> Tedicion::encryptCommand;
 
 namespace {
 
-QAction *item(QMenu *menu, const char *name, const QString &caption, const QString &hint,
-              const QKeySequence &shortcut = {})
-{
-    auto *a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setStatusTip(hint);
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    return a;
-}
+using Menus::item;
 
 QMenu *submenu(QMenu *parent, const char *name, const QString &caption, const QString &hint)
 {

@@ -9,6 +9,7 @@
 #include "markup/Tags.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
+#include "platform/MenuItem.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
 #include "publish/Compila.h"
@@ -143,16 +144,7 @@ QIcon drawnIcon(int kind)
     return QIcon(pm);
 }
 
-QAction *item(QMenu *menu, const char *name, const QString &caption, const QString &hint,
-              const QKeySequence &shortcut = {})
-{
-    auto *a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setStatusTip(hint);
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    return a;
-}
+using Menus::item;
 
 } // namespace
 
