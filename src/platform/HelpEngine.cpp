@@ -18,15 +18,12 @@ QString locate(const QString &fileName, const QString &programDir)
     QFileInfo direct(fileName);
     if (direct.isAbsolute())
         return direct.isFile() ? direct.absoluteFilePath() : QString();
-    const QStringList folders{QDir::currentPath(), programDir};
-    for (const QString &folder : folders) {
-        if (folder.isEmpty())
-            continue;
-        const QFileInfo candidate(QDir(folder).filePath(fileName));
-        if (candidate.isFile())
-            return candidate.absoluteFilePath();
-    }
-    return {};
+    // Only the program's own folder: the working folder follows the open page, and a file
+    // of that name beside a page is not the program's help.
+    if (programDir.isEmpty())
+        return {};
+    const QFileInfo candidate(QDir(programDir).filePath(fileName));
+    return candidate.isFile() ? candidate.absoluteFilePath() : QString();
 }
 
 bool showContents(const QString &fileName, const QString &programDir)

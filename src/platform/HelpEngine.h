@@ -1,5 +1,5 @@
 // The help engine: shows a help file's contents with the desktop's handler when the file is
-// found (a name without a folder is looked for in the current folder, then the program folder);
+// found (a name without a folder is looked for in the program folder);
 // otherwise it says which file it cannot find.
 #pragma once
 

@@ -96,17 +96,22 @@ protected:
     }
 };
 
-TEST_F(HelpEngineTest, FindsAFileByNameInTheCurrentThenTheProgramFolder)
+// The working folder follows the open page: a help file lying beside a page is not the
+// program's help and is never opened in its place.
+TEST_F(HelpEngineTest, FindsAFileByNameInTheProgramFolderOnly)
 {
     writeFile(programFolder.filePath(QStringLiteral("HTML1.HLP")), "help");
     writeFile(programFolder.filePath(QStringLiteral("HELP.HLP")), "help");
     writeFile(workFolder.filePath(QStringLiteral("HELP.HLP")), "page help");
+    writeFile(workFolder.filePath(QStringLiteral("OTHER.HLP")), "page help");
     ModalScript script;
     EXPECT_TRUE(HelpEngine::showContents(QStringLiteral("HTML1.HLP"), programFolder.path()));
     EXPECT_TRUE(HelpEngine::showContents(QStringLiteral("HELP.HLP"), programFolder.path()));
+    EXPECT_FALSE(HelpEngine::showContents(QStringLiteral("OTHER.HLP"), programFolder.path()));
     EXPECT_EQ(opened, (QStringList{programFolder.filePath(QStringLiteral("HTML1.HLP")),
-                                   workFolder.filePath(QStringLiteral("HELP.HLP"))}));
-    EXPECT_TRUE(script.messages().isEmpty());
+                                   programFolder.filePath(QStringLiteral("HELP.HLP"))}));
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages().at(0).contains(QStringLiteral("OTHER.HLP")));
 }
 
 TEST_F(HelpEngineTest, AFileItCannotFindIsNamedInAMessage)
