@@ -139,7 +139,7 @@ QIcon drawnIcon(int kind)
         p.drawPolygon(QPolygonF({QPointF(17, 10), QPointF(9, 3), QPointF(9, 17)}));
         break;
     case 13: label(QStringLiteral("T"), QColor(0, 100, 140)); break;
-    case 14: label(QStringLiteral("&&"), QColor(100, 60, 0)); break;
+    case 14: label(QStringLiteral("&"), QColor(100, 60, 0)); break;
     }
     return QIcon(pm);
 }
