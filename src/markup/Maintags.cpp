@@ -6,7 +6,7 @@
 #include "frame/Utiles.h"
 #include "markup/Dtd.h"
 #include "markup/EditTarget.h"
-#include "markup/Spec.h"
+#include "markup/Pagerole.h"
 #include "platform/Modal.h"
 #include "markup/Tags.h"
 

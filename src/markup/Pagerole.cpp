@@ -1,4 +1,4 @@
-#include "markup/Spec.h"
+#include "markup/Pagerole.h"
 
 #include <QGridLayout>
 #include <QLabel>
