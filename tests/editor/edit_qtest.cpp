@@ -1,4 +1,5 @@
 // The editing window driven through its real menus, keys and the modal seam.
+#include "TestFiles.h"
 #include "ModalScript.h"
 
 #include "editor/Edit.h"
@@ -28,17 +29,11 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestFiles::readBytes;
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(TestFiles::writeBytes(path, bytes));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The Preferences dialog on the real main window, answered through the modal seam.
+#include "TestFiles.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -40,9 +41,7 @@ QByteArray fileBytes(const QString &path)
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(TestFiles::writeBytes(path, bytes));
 }
 
 // Clicks on the button's mark (the middle of a stretched radio button may be empty space).

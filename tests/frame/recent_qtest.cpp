@@ -1,4 +1,5 @@
 // Page opening, the recent-files list, "recent.ini" and the Recent Files window.
+#include "TestFiles.h"
 #include "ModalScript.h"
 
 #include "editor/Edit.h"
@@ -19,17 +20,8 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using TestFiles::readBytes;
+using TestFiles::writeBytes;
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "frame/Utiles.h"
 #include "platform/Application.h"
 
@@ -22,9 +23,7 @@ QByteArray pattern(int size)
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
+    ASSERT_TRUE(TestFiles::writeBytes(path, bytes));
 }
 
 QByteArray readFile(const QString &path)

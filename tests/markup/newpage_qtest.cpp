@@ -1,5 +1,6 @@
 // New pages on a real main window: names and document paths, the skeleton with the caret in
 // the body, the frame refresh, the screen preset, and the first Save.
+#include "MainWindowFixture.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "ModalScript.h"
@@ -25,20 +26,11 @@ class NewPageTest : public QObject {
 private slots:
     void init()
     {
-        initMainGlobals();
-        main = new TMain;
-        main->resize(1000, 700);
-        main->show();
+        main = MainWindowFixture::start();
         QVERIFY(QTest::qWaitForWindowExposed(main));
     }
 
-    void cleanup()
-    {
-        for (Tedicion *ed : main->editors())
-            delete ed;
-        delete main;
-        main = nullptr;
-    }
+    void cleanup() { MainWindowFixture::finish(main); }
 
     void newTwiceGivesNumberedSkeletons()
     {

@@ -1,5 +1,6 @@
 // The tags palette on a real main window with a real editing window: building the outlines for
 // each mode, clicks and releases on rows, headings and empty space, roll-up and width.
+#include "MainWindowFixture.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "markup/Tags.h"
@@ -64,21 +65,11 @@ private:
 private slots:
     void init()
     {
-        initMainGlobals();
-        main = new TMain;
-        main->resize(1000, 700);
-        main->show();
+        main = MainWindowFixture::start();
         QVERIFY(QTest::qWaitForWindowExposed(main));
     }
 
-    void cleanup()
-    {
-        // As at the program's end: the editing windows go before the frame.
-        for (Tedicion *ed : main->editors())
-            delete ed;
-        delete main;
-        main = nullptr;
-    }
+    void cleanup() { MainWindowFixture::finish(main); }
 
     void styleTagsOpensAPaletteForTheMode()
     {

@@ -4,7 +4,7 @@
 #include "frame/Mainf.h"
 #include "markup/Dtd.h"
 #include "markup/EditTarget.h"
-#include "markup/Spec.h"
+#include "markup/Pagerole.h"
 #include "markup/Tags.h"
 #include "ModalScript.h"
 

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "ModalScript.h"
 #include "platform/HelpEngine.h"
 #include "platform/THTMLViewer.h"
@@ -13,9 +14,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(TestFiles::writeBytes(path, bytes));
 }
 
 } // namespace

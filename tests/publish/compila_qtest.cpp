@@ -1,6 +1,7 @@
 // The publication window driven through the modal seam: its start state, the list commands,
 // the close and exit questions, saving and opening publication files, and the Publication
 // menu's enabling.
+#include "TestFiles.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -28,17 +29,11 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray readAll(const QString &path) { return TestFiles::readBytes(path); }
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(TestFiles::writeBytes(path, bytes));
 }
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "publish/Htefile.h"
 
 #include "ModalScript.h"
@@ -34,9 +35,7 @@ QByteArray bytes(std::initializer_list<int> list)
 
 void writeFile(const QString &path, const QByteArray &data)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
+    ASSERT_TRUE(TestFiles::writeBytes(path, data));
 }
 
 QByteArray readFile(const QString &path)
