@@ -117,6 +117,7 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     setWidget(m_stack);
 
     buildMenus();
+    buildPreviewParts();
     // Ctrl+W belongs to "To Lowercase"; the window's own Close keeps Ctrl+F4.
     if (QMenu *sys = systemMenu())
         for (QAction *a : sys->actions())
@@ -382,7 +383,7 @@ bool Tedicion::grabar(const QString &name)
 
 void Tedicion::Grabar1Click()
 {
-    if (!hasExtension(nombre->text())) {
+    if (!hasExtension(nombre->text()) || saveAsFirst) {
         Grabarcomo1Click();
         return;
     }
@@ -421,12 +422,13 @@ void Tedicion::Grabarcomo1Click()
     if (wrote) {
         setWindowTitle(target);
         nombre->setText(target);
+        saveAsFirst = false;
     }
 }
 
 bool Tedicion::MainGrabar()
 {
-    if (nombre->text().right(4).toLower() == QLatin1String(".htm"))
+    if (nombre->text().right(4).toLower() == QLatin1String(".htm") && !saveAsFirst)
         modified = !grabar(nombre->text());
     else
         Grabarcomo1Click();
@@ -460,7 +462,8 @@ void Tedicion::FormActivate()
         throw ProgramError(QStringLiteral("I/O error 3"));
 }
 
-void Tedicion::activated() { FormActivate(); }
+// The window's activate event refreshes the history buttons, then makes the page's folder current.
+void Tedicion::activated() { ViewerHistoryChange(); }
 
 bool Tedicion::mayClose()
 {
@@ -489,6 +492,7 @@ void Tedicion::closeWithoutAsking()
 
 void Tedicion::FormClose()
 {
+    controlMultimedia();
     if (!Main)
         return;
     if (Main->editors().size() <= 1) {

@@ -219,6 +219,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(central);
     buildMenus();
     buildToolBar();
+    wirePreviewCommands();
     FormCreate();
 }
 
