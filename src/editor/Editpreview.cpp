@@ -150,9 +150,10 @@ SeekValues seekValues(int thumbLeft, int sliderWidth, int thumbWidth, qint64 len
 
 namespace {
 
+// The shared player when it exists (asking whether a window owns it makes none).
 TMediaPlayer *sharedPlayer()
 {
-    return Main ? Main->mediaPlayer() : nullptr;
+    return Main ? Main->MediaPlayer1 : nullptr;
 }
 
 // Key releases anywhere in the window, clicks on the pop-up text, the thumb's mouse and the
@@ -436,7 +437,7 @@ bool Tedicion::ownsPlayer() const
 
 void Tedicion::claimPlayer()
 {
-    TMediaPlayer *p = sharedPlayer();
+    TMediaPlayer *p = Main ? Main->mediaPlayer() : nullptr;
     if (!p)
         return;
     if (auto *other = qobject_cast<Tedicion *>(p->owner()); other && other != this)
