@@ -1,7 +1,10 @@
 #include "platform/Pageprep.h"
 
 #include <QByteArray>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
+#include <initializer_list>
 #include <gumbo.h>
 
 namespace PrepTokens {
@@ -49,32 +52,36 @@ QSize estimatedFieldSize(const FormFieldSpec &f)
 
 namespace {
 
-bool isVoid(const QByteArray &tag)
+bool isVoid(GumboTag tag)
 {
-    static const char *const names[] = {"area", "base", "basefont", "br", "col", "embed", "hr",
-                                        "img", "input", "link", "meta", "param", "source",
-                                        "track", "wbr", "keygen", "isindex", "frame", "bgsound"};
-    for (const char *n : names)
-        if (tag == n)
-            return true;
-    return false;
+    switch (tag) {
+    case GUMBO_TAG_AREA: case GUMBO_TAG_BASE: case GUMBO_TAG_BASEFONT: case GUMBO_TAG_BR:
+    case GUMBO_TAG_COL: case GUMBO_TAG_EMBED: case GUMBO_TAG_HR: case GUMBO_TAG_IMG:
+    case GUMBO_TAG_INPUT: case GUMBO_TAG_LINK: case GUMBO_TAG_META: case GUMBO_TAG_PARAM:
+    case GUMBO_TAG_SOURCE: case GUMBO_TAG_TRACK: case GUMBO_TAG_WBR: case GUMBO_TAG_KEYGEN:
+    case GUMBO_TAG_ISINDEX: case GUMBO_TAG_FRAME: case GUMBO_TAG_BGSOUND:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void escapeText(QByteArray &out, const char *s, bool attribute)
 {
-    for (; *s; ++s) {
+    const char *specials = attribute ? "&<>\"" : "&<>";
+    while (*s) {
+        const size_t run = std::strcspn(s, specials);
+        out.append(s, qsizetype(run));
+        s += run;
+        if (!*s)
+            break;
         switch (*s) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
-        case '"':
-            if (attribute) {
-                out += "&quot;";
-                break;
-            }
-            [[fallthrough]];
-        default: out += *s;
+        default: out += "&quot;"; break;
         }
+        ++s;
     }
 }
 
@@ -105,7 +112,7 @@ QByteArray tagName(const GumboNode *node)
 {
     const GumboElement &e = node->v.element;
     if (e.tag != GUMBO_TAG_UNKNOWN)
-        return QByteArray(gumbo_normalized_tagname(e.tag));
+        return QByteArray::fromRawData(gumbo_normalized_tagname(e.tag), qsizetype(std::strlen(gumbo_normalized_tagname(e.tag))));
     GumboStringPiece piece = e.original_tag;
     gumbo_tag_from_original_text(&piece);
     return QByteArray(piece.data, int(piece.length)).toLower();
@@ -179,15 +186,17 @@ private:
         placeholder(PrepTokens::field(n), m_sizeOf ? m_sizeOf(f) : estimatedFieldSize(f));
     }
 
-    void writeAttributes(const GumboElement &e, const QList<QByteArray> &skip = {})
+    void writeAttributes(const GumboElement &e, std::initializer_list<const char *> skip = {})
     {
         for (unsigned i = 0; i < e.attributes.length; ++i) {
             const auto *a = static_cast<const GumboAttribute *>(e.attributes.data[i]);
-            const QByteArray name(a->name);
-            if (skip.contains(name))
+            bool skipped = false;
+            for (const char *k : skip)
+                skipped = skipped || std::strcmp(a->name, k) == 0;
+            if (skipped)
                 continue;
             m_out += ' ';
-            m_out += name;
+            m_out += a->name;
             m_out += "=\"";
             escapeText(m_out, a->value, true);
             m_out += '"';
@@ -235,7 +244,7 @@ private:
         return qBound(1, n, 7);
     }
 
-    void open(const GumboNode *n, const QByteArray &name, const QList<QByteArray> &skip = {},
+    void open(const GumboNode *n, const QByteArray &name, std::initializer_list<const char *> skip = {},
               const QByteArray &extra = {})
     {
         m_out += '<';
@@ -283,7 +292,10 @@ private:
             }
             if (const char *l = attr(e, "link"))
                 m_linkColour = colourText(l);
-            open(n, name, extra.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{"text", "style"}, extra);
+            if (extra.isEmpty())
+                open(n, name);
+            else
+                open(n, name, {"text", "style"}, extra);
             const bool base = m_baseFont != 3;
             if (base)
                 m_out += "<font size=\"" + QByteArray::number(m_baseFont) + "\">";
@@ -300,7 +312,6 @@ private:
             return;
         case GUMBO_TAG_FONT: {
             QByteArray extra;
-            QList<QByteArray> skip;
             if (const char *v = attr(e, "size")) {
                 const QString s = str(v).trimmed();
                 bool ok = false;
@@ -308,24 +319,24 @@ private:
                 if (ok) {
                     if (s.startsWith(QLatin1Char('+')) || s.startsWith(QLatin1Char('-')))
                         k += m_baseFont;
-                    skip << "size";
                     extra = " size=\"" + QByteArray::number(qBound(1, k, 7)) + '"';
                 }
             }
-            open(n, name, skip, extra);
+            if (extra.isEmpty())
+                open(n, name);
+            else
+                open(n, name, {"size"}, extra);
             children(n);
             m_out += "</font>";
             return;
         }
         case GUMBO_TAG_A: {
-            QByteArray extra;
-            QList<QByteArray> skip;
             if (const char *h = attr(e, "href")) {
                 m_page.links.append(str(h));
-                skip << "href";
-                extra = " href=\"" + PrepTokens::link(int(m_page.links.size()) - 1).toUtf8() + '"';
+                open(n, name, {"href"}, " href=\"vl:" + QByteArray::number(int(m_page.links.size()) - 1) + '"');
+            } else {
+                open(n, name);
             }
-            open(n, name, skip, extra);
             ++m_linkDepth;
             children(n);
             --m_linkDepth;
@@ -432,7 +443,7 @@ private:
             break;
         }
         open(n, name);
-        if (isVoid(name))
+        if (isVoid(e.tag))
             return;
         children(n);
         m_out += "</";
@@ -487,19 +498,61 @@ private:
     }
 };
 
+// Gumbo's many small allocations come from large blocks that are freed together once the
+// tree has been written out: parsing is then mostly free of allocator work. (What gumbo frees
+// while parsing stays in the blocks until then.)
+class Arena {
+public:
+    explicit Arena(size_t pageBytes) : m_blockSize(qBound<size_t>(size_t(1) << 20, pageBytes * 2, size_t(64) << 20)) {}
+    ~Arena()
+    {
+        for (char *b : m_blocks)
+            std::free(b);
+    }
+    void *allocate(size_t size)
+    {
+        size = (size + 15) & ~size_t(15);
+        if (size > m_left) {
+            const size_t block = qMax(size, m_blockSize);
+            char *b = static_cast<char *>(std::malloc(block));
+            if (!b)
+                return nullptr;
+            m_blocks.push_back(b);
+            m_next = b;
+            m_left = block;
+        }
+        void *p = m_next;
+        m_next += size;
+        m_left -= size;
+        return p;
+    }
+    static void *gumboAllocate(void *arena, size_t size) { return static_cast<Arena *>(arena)->allocate(size); }
+    static void gumboFree(void *, void *) {}
+
+private:
+    size_t m_blockSize;
+    std::vector<char *> m_blocks;
+    char *m_next = nullptr;
+    size_t m_left = 0;
+};
+
 } // namespace
 
 PreparedPage preparePage(const QString &html, const std::function<QSize(const FormFieldSpec &)> &fieldSize)
 {
     PreparedPage page;
     const QByteArray utf8 = html.toUtf8();
+    Arena arena(size_t(utf8.size()));
     GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &Arena::gumboAllocate;
+    options.deallocator = &Arena::gumboFree;
+    options.userdata = &arena;
     GumboOutput *output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
     if (!output)
         return page;
     Writer w(page, fieldSize);
     w.document(output->document);
-    gumbo_destroy_output(&options, output);
+    // The arena frees the whole tree at once.
     page.html = QString::fromUtf8(w.out());
     return page;
 }

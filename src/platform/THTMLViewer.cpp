@@ -623,13 +623,20 @@ void THTMLViewer::adjustClearMarks()
     // A BR CLEAR mark grows to the height that puts what follows below the floating pictures
     // it clears.
     QTextDocument *doc = document();
+    QList<QPair<int, QRectF>> floats;
+    bool collected = false;
     for (int k = 0; k < m_clearPositions.size(); ++k) {
         const int pos = m_clearPositions.at(k);
         if (pos < 0)
             continue;
-        doc->documentLayout()->documentSize();
-        QList<QPair<int, QRectF>> floats;
-        collectFloats(doc->rootFrame(), doc->documentLayout(), floats);
+        if (!collected) {
+            doc->documentLayout()->documentSize();
+            floats.clear();
+            collectFloats(doc->rootFrame(), doc->documentLayout(), floats);
+            collected = true;
+        }
+        if (floats.isEmpty())
+            return;
         const qreal top = lineTop(doc, pos);
         if (top < 0)
             continue;
@@ -651,6 +658,7 @@ void THTMLViewer::adjustClearMarks()
         f.setWidth(1);
         f.setHeight(std::ceil(bottom - top));
         c.setCharFormat(f);
+        collected = false;   // what follows has moved
     }
 }
 

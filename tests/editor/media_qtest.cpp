@@ -193,6 +193,21 @@ private slots:
         QVERIFY(!ed->avis->isVisible());
     }
 
+    void aFileThatCannotBePlayedIsReported()
+    {
+        ModalScript script;
+        QVERIFY(MediaFiles::write(path(QStringLiteral("Bad.avi")), QByteArray(4096, 'x')));
+        QVERIFY(MediaFiles::write(path(QStringLiteral("Bad.wav")), QByteArray("RIFF....WAVEjunk")));
+        Tedicion *ed = renderedPage(QStringLiteral("page.htm"));
+        ed->Viewer->HotSpotClick(QStringLiteral("1,2,30,40,Bad.avi"));
+        ed->Viewer->HotSpotClick(QStringLiteral("Bad.wav"));
+        QCOMPARE(script.messages(), (QStringList{QStringLiteral("File not found: Bad.avi"),
+                                                  QStringLiteral("Error: Bad.wav")}));
+        QVERIFY(!ed->avis->isVisible());
+        QVERIFY(!ed->mediaPlaying && !ed->videoShown);
+        QVERIFY(!main->MediaPlayer1->isOpen());
+    }
+
     void thePlayerBelongsToTheWindowThatStartedIt()
     {
         ModalScript script;
