@@ -205,8 +205,9 @@ TEST(ElementDialog, HiddenRowsGiveTheirHeightBack)
     EXPECT_TRUE(reduced.Esrc->isHidden());
     EXPECT_TRUE(reduced.findChild<QToolButton *>("Sbullet")->isHidden());
     for (QLabel *l : reduced.findChildren<QLabel *>())
-        if (l->buddy() == reduced.Ealign || l->buddy() == reduced.Esrc)
+        if (l->buddy() == reduced.Ealign || l->buddy() == reduced.Esrc) {
             EXPECT_TRUE(l->isHidden());
+        }
 }
 
 TEST(ElementDialog, Filters)
