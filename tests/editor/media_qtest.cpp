@@ -2,6 +2,7 @@
 // the tests run headless).
 #include "MediaFiles.h"
 #include "ModalScript.h"
+#include "QtTestMain.h"
 #include "TestFiles.h"
 
 #include "editor/Edit.h"
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MediaTest)
+VELORIN_QTEST_MAIN(MediaTest)
 #include "media_qtest.moc"

@@ -1,6 +1,7 @@
 // The rendered page of an editing window: render and unrender, preview in another window, the
 // history buttons, link dispatch, pop-ups and the page of a submitted form.
 #include "ModalScript.h"
+#include "QtTestMain.h"
 #include "TestFiles.h"
 
 #include "editor/Edit.h"
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PreviewTest)
+VELORIN_QTEST_MAIN(PreviewTest)
 #include "preview_qtest.moc"
