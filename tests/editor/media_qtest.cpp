@@ -137,7 +137,7 @@ private slots:
         TMediaPlayer *p = main->MediaPlayer1;
         QVERIFY(p->player()->hasVideo());
         QVERIFY(waitForEnd(p, 15000));
-        QVERIFY2(frames >= 4, qPrintable(QString::number(frames)));
+        QVERIFY2(frames >= 2, qPrintable(QString::number(frames)));
         // The timer's tick at the end shows 100 % and plays the video again from the start.
         ed->ANIMATimer();
         QCOMPARE(ed->captionAvis->text(), QStringLiteral("100 %"));

@@ -23,7 +23,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
 #include <QtTest>
 
@@ -316,6 +320,14 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("who=Ann")));
         QVERIFY(text.contains(QStringLiteral("note=<b>hi</b>")));
         QVERIFY(text.contains(QStringLiteral("Print")));
+        // The heading, then one row for each of the two fields and the print row.
+        QTextTable *table = nullptr;
+        for (QTextFrame *f : results->Viewer->document()->rootFrame()->childFrames())
+            if (!table)
+                table = qobject_cast<QTextTable *>(f);
+        QVERIFY(table);
+        QCOMPARE(table->rows(), 3);
+        QCOMPARE(table->cellAt(2, 0).firstCursorPosition().block().text(), QStringLiteral("Print"));
 
         // Its Print link prints the page and is not followed.
         const QString pdf = path(QStringLiteral("results.pdf"));
