@@ -231,18 +231,29 @@ void Tedicion::Replace(TReplaceDialog *sender, bool all)
     }
 
     // Replace All: every occurrence is found in the text as it stands, then all are replaced in
-    // one edit of the editor, from the last to the first so that the offsets stay good.
-    const QList<qsizetype> hits = replaceAllHits(doc->toRawText(), selStart, selLength, find, f.options);
+    // one edit block of the editor. The occurrences of one line are replaced together (one edit
+    // per line), going from the last line to the first so that the offsets stay good.
+    const QString buffer = doc->toRawText();
+    const QList<qsizetype> hits = replaceAllHits(buffer, selStart, selLength, find, f.options);
     if (hits.isEmpty())
         return;
     const qsizetype n = find.size();
     const qsizetype r = f.replaceText.size();
     QTextCursor c(doc);
     c.beginEditBlock();
-    for (qsizetype i = hits.size() - 1; i >= 0; --i) {
-        c.setPosition(int(hits.at(i)));
-        c.setPosition(int(hits.at(i) + n), QTextCursor::KeepAnchor);
-        replaceSelection(c, f.replaceText);
+    for (qsizetype last = hits.size() - 1; last >= 0;) {
+        qsizetype first = last;
+        while (first > 0 && !QStringView(buffer).mid(hits.at(first - 1) + n, hits.at(first) - hits.at(first - 1) - n)
+                                 .contains(QChar::ParagraphSeparator))
+            --first;
+        const qsizetype from = hits.at(first), to = hits.at(last) + n;
+        QList<qsizetype> inLine = hits.mid(first, last - first + 1);
+        for (qsizetype &h : inLine)
+            h -= from;
+        c.setPosition(int(from));
+        c.setPosition(int(to), QTextCursor::KeepAnchor);
+        replaceSelection(c, applyReplacements(QStringView(buffer).mid(from, to - from), inLine, n, f.replaceText));
+        last = first - 1;
     }
     c.endEditBlock();
     // The caret stands after the replacement made last: the last one going down, the first one
