@@ -109,6 +109,17 @@ TFindDialog::TFindDialog(QWidget *parent, bool withReplace) : QDialog(parent)
         if (b)
             b->setAutoDefault(false);
 
+    // Tab goes through the fields and options first, then the buttons.
+    QList<QWidget *> order{findWhat};
+    if (m_replaceWith)
+        order << m_replaceWith;
+    order << wholeWord << matchCase << directionUp << directionDown << findNext;
+    if (m_replace)
+        order << m_replace << m_replaceAll;
+    order << cancel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
     connect(findNext, &QPushButton::clicked, this, &TFindDialog::findRequested);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
