@@ -2,6 +2,7 @@
 
 #include "editor/Edit.h"
 #include "frame/Utiles.h"
+#include "markup/ActiveEditor.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"
 
@@ -158,18 +159,6 @@ FindFields TReplaceDialog::fields() const
 // ---- The editing window's handlers -------------------------------------------------------
 
 namespace {
-
-// The edits of one command are one change: one Undo brings back the text from before it.
-class CommandScope {
-public:
-    explicit CommandScope(Tedicion *ed) : m_ed(ed) { m_ed->beginCommand(); }
-    ~CommandScope() { m_ed->endCommand(); }
-    CommandScope(const CommandScope &) = delete;
-    CommandScope &operator=(const CommandScope &) = delete;
-
-private:
-    Tedicion *m_ed;
-};
 
 void replaceSelection(QTextCursor &c, const QString &replacement)
 {

@@ -1,6 +1,7 @@
 // Find and replace driven in a real editing window: the Edit menu's items, the dialogs' own
 // controls (found by object name) and the not-found message through the modal seam.
 #include "ModalScript.h"
+#include "QtTestMain.h"
 #include "TestFiles.h"
 
 #include "editor/Edit.h"
@@ -332,5 +333,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FindTest)
+VELORIN_QTEST_MAIN(FindTest)
 #include "find_qtest.moc"
