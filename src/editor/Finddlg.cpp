@@ -56,6 +56,7 @@ TFindDialog::TFindDialog(QWidget *parent, bool withReplace) : QDialog(parent)
 {
     setObjectName(withReplace ? QStringLiteral("ReplaceDialog1") : QStringLiteral("FindDialog1"));
     setWindowTitle(withReplace ? QStringLiteral("Replace") : QStringLiteral("Find"));
+    setAccessibleName(windowTitle());
     setModal(false);
 
     auto *grid = new QGridLayout(this);

@@ -86,6 +86,7 @@ private slots:
         recFiles = new TrecFiles(main);
         programDir = dir->path() + QLatin1Char('/');
         main->show();
+        main->activateWindow();   // no window manager under Xvfb does it
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTRY_VERIFY(!firstPaint);
     }
