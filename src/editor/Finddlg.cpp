@@ -218,13 +218,19 @@ void Tedicion::Replace(TReplaceDialog *sender, bool all)
     QTextCursor sel = Memo1->textCursor();
     const int selStart = sel.selectionStart();
     const int selLength = sel.selectionEnd() - selStart;
-    CommandScope scope(this);
 
     if (!all) {
-        // The selection is replaced only when it is an occurrence under the dialog's options.
-        if (selectionIsHit(doc->toRawText(), selStart, selLength, find, f.options)) {
-            replaceSelection(sel, f.replaceText);
-            Memo1->setTextCursor(sel);
+        // The selection is replaced only when it is an occurrence under the dialog's options;
+        // it is judged with the two characters on either side of it, not the whole page.
+        if (selLength == find.size()) {
+            const int from = qMax(0, selStart - 2);
+            QTextCursor around(doc);
+            around.setPosition(from);
+            around.setPosition(qMin(selStart + selLength + 2, int(doc->characterCount()) - 1), QTextCursor::KeepAnchor);
+            if (selectionIsHit(around.selectedText(), selStart - from, selLength, find, f.options)) {
+                replaceSelection(sel, f.replaceText);
+                Memo1->setTextCursor(sel);
+            }
         }
         if (!memoSearch(Memo1, find, f.options))
             Modal::message(cannotFindMessage(find), Modal::Kind::Information, Modal::Buttons::Ok, sender);
@@ -234,6 +240,7 @@ void Tedicion::Replace(TReplaceDialog *sender, bool all)
     // Replace All: every occurrence is found in the text as it stands, then all are replaced in
     // one edit block of the editor. The occurrences of one line are replaced together (one edit
     // per line), going from the last line to the first so that the offsets stay good.
+    CommandScope scope(this);
     const QString buffer = doc->toRawText();
     const QList<qsizetype> hits = replaceAllHits(buffer, selStart, selLength, find, f.options);
     if (hits.isEmpty())
