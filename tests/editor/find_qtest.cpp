@@ -1,5 +1,6 @@
 // Find and replace driven in a real editing window: the Edit menu's items, the dialogs' own
 // controls (found by object name) and the not-found message through the modal seam.
+#include "DialogFill.h"
 #include "ModalScript.h"
 #include "QtTestMain.h"
 #include "TestFiles.h"
@@ -33,10 +34,8 @@ T *control(QWidget *dialog, const char *name)
 
 void fill(QWidget *dialog, const QString &find, bool matchCase = false, bool wholeWord = false, bool down = true)
 {
-    control<QLineEdit>(dialog, "findWhat")->setText(find);
-    control<QCheckBox>(dialog, "matchCase")->setChecked(matchCase);
-    control<QCheckBox>(dialog, "wholeWord")->setChecked(wholeWord);
-    control<QRadioButton>(dialog, down ? "directionDown" : "directionUp")->setChecked(true);
+    QVERIFY(DialogFill::fill(*dialog, {{"findWhat", find}, {"matchCase", matchCase}, {"wholeWord", wholeWord},
+                                       {down ? "directionDown" : "directionUp", true}}));
 }
 
 void press(QWidget *dialog, const char *button) { control<QPushButton>(dialog, button)->click(); }
@@ -205,7 +204,7 @@ private slots:
         Tedicion *ed = open("Cat concat cat\r\n");
         ed->Reemplazar1->trigger();
         QWidget *dialog = replaceDialog(ed);
-        control<QLineEdit>(dialog, "replaceWith")->setText(QStringLiteral("dog"));
+        QVERIFY(DialogFill::fill(*dialog, {{"replaceWith", QStringLiteral("dog")}}));
 
         // The selection in another case is an occurrence: replaced, then the next one selected.
         fill(dialog, QStringLiteral("cat"));
@@ -242,7 +241,7 @@ private slots:
         ed->Reemplazar1->trigger();
         QWidget *dialog = replaceDialog(ed);
         fill(dialog, QString());
-        control<QLineEdit>(dialog, "replaceWith")->setText(QStringLiteral("x"));
+        QVERIFY(DialogFill::fill(*dialog, {{"replaceWith", QStringLiteral("x")}}));
         select(ed, 1, 0);
         press(dialog, "replace");
         press(dialog, "replaceAll");
@@ -286,7 +285,7 @@ private slots:
             ed->Reemplazar1->trigger();
             QWidget *dialog = replaceDialog(ed);
             fill(dialog, c.find, c.matchCase, c.wholeWord, c.down);
-            control<QLineEdit>(dialog, "replaceWith")->setText(c.replace);
+            QVERIFY(DialogFill::fill(*dialog, {{"replaceWith", c.replace}}));
             select(ed, c.selStart, 0);
             press(dialog, "replaceAll");
             QVERIFY2(ed->memoText() == c.result, c.name);
