@@ -1,0 +1,187 @@
+#include "publish/Pubindex.h"
+
+#include "editor/Pagefile.h"
+
+#include <QFileInfo>
+
+#include <gumbo.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct FoundTitle {
+    bool found = false;
+    bool closedByEndTag = false;   // not closed by the end of the input
+    bool inHead = false;
+    QString text;
+};
+
+// Strips leading and trailing ASCII white space and makes every run inside one blank.
+QString collapseWhiteSpace(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
+    bool pendingBlank = false;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f') {
+            pendingBlank = !out.isEmpty();
+            continue;
+        }
+        if (pendingBlank)
+            out += QLatin1Char(' ');
+        pendingBlank = false;
+        out += c;
+    }
+    return out;
+}
+
+const GumboVector *childrenOf(const GumboNode *node)
+{
+    if (node->type == GUMBO_NODE_DOCUMENT)
+        return &node->v.document.children;
+    // Template contents are not part of the document, so a title inside one does not count.
+    if (node->type == GUMBO_NODE_ELEMENT)
+        return &node->v.element.children;
+    return nullptr;
+}
+
+// The first TITLE element of the HTML namespace in document order.
+FoundTitle firstTitle(const QByteArray &utf8)
+{
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;   // the errors are of no use here
+    GumboOutput *output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
+    FoundTitle result;
+    if (!output)
+        return result;
+    // Depth first without recursion: pages may nest elements very deeply.
+    std::vector<const GumboNode *> pending{output->document};
+    while (!pending.empty()) {
+        const GumboNode *node = pending.back();
+        pending.pop_back();
+        if (node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == GUMBO_TAG_TITLE
+            && node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML) {
+            result.found = true;
+            result.closedByEndTag = node->v.element.original_end_tag.length > 0;
+            const GumboNode *parent = node->parent;
+            result.inHead = parent && parent->type == GUMBO_NODE_ELEMENT
+                            && parent->v.element.tag == GUMBO_TAG_HEAD;
+            QByteArray text;
+            const GumboVector &children = node->v.element.children;
+            for (unsigned i = 0; i < children.length; ++i) {
+                const auto *child = static_cast<const GumboNode *>(children.data[i]);
+                if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE
+                    || child->type == GUMBO_NODE_CDATA)
+                    text += child->v.text.text;
+            }
+            result.text = collapseWhiteSpace(QString::fromUtf8(text));
+            break;
+        }
+        if (const GumboVector *children = childrenOf(node))
+            for (unsigned i = children->length; i > 0; --i)
+                pending.push_back(static_cast<const GumboNode *>(children->data[i - 1]));
+    }
+    gumbo_destroy_output(&options, output);
+    return result;
+}
+
+} // namespace
+
+QString pageTitle(const QString &html)
+{
+    // Most pages name their title in the head, near the top: the parse of the text up to the
+    // first end tag of a title gives the same title as the parse of the whole page when it
+    // finds that title in the head, closed by that end tag. Anything else (a title in a
+    // comment, a script or an SVG picture first, or none at all) takes the whole page.
+    const qsizetype endTag = html.indexOf(QLatin1String("</title"), 0, Qt::CaseInsensitive);
+    if (endTag >= 0) {
+        const qsizetype close = html.indexOf(QLatin1Char('>'), endTag + 7);
+        if (close >= 0) {
+            const FoundTitle head = firstTitle(html.left(close + 1).toUtf8());
+            if (head.found && head.closedByEndTag && head.inHead)
+                return head.text;
+        }
+    }
+    return pageTitleOfWholePage(html);
+}
+
+QString pageTitleOfWholePage(const QString &html)
+{
+    return firstTitle(html.toUtf8()).text;
+}
+
+QString pageTitleOfBytes(const QByteArray &bytes)
+{
+    return pageTitle(decodePage(bytes).text);
+}
+
+QString articleTitle(const QString &path)
+{
+    // Only a regular file is read: a pipe or a device would block or never end.
+    if (!QFileInfo(path).isFile())
+        return QString();
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes))
+        return QString();
+    return pageTitleOfBytes(bytes);
+}
+
+QString escapeHtmlText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString indexLine(const QString &entry, const QString &title)
+{
+    // A double quote in a file name would end the HREF value early.
+    QString target = entry;
+    target.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return QLatin1String("<A HREF=\"") + target + QLatin1String("\">") + escapeHtmlText(title)
+           + QLatin1String("</A><P>");
+}
+
+QStringList indexHeadLines()
+{
+    return {QStringLiteral("<HTML>"), QStringLiteral("<HEAD><TITLE>Index</TITLE>"),
+            QStringLiteral("</HEAD><BODY>")};
+}
+
+QStringList indexTailLines()
+{
+    return {QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
+}
+
+QStringList indexPageLines(const QStringList &entries, const QStringList &titles)
+{
+    QStringList lines = indexHeadLines();
+    lines.reserve(lines.size() + entries.size() + 2);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        lines << indexLine(entries.at(i), i < titles.size() ? titles.at(i) : QString());
+    lines << indexTailLines();
+    return lines;
+}
+
+QString articleFolder(const QString &publicationDir, const QString &addedFrom,
+                      const QString &workingDir)
+{
+    QString folder = !publicationDir.isEmpty() ? publicationDir
+                     : !addedFrom.isEmpty()    ? addedFrom
+                                               : workingDir;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
