@@ -96,7 +96,11 @@ QString pageTitle(const QString &html)
     // first end tag of a title gives the same title as the parse of the whole page when it
     // finds that title in the head, closed by that end tag. Anything else (a title in a
     // comment, a script or an SVG picture first, or none at all) takes the whole page.
-    const qsizetype endTag = html.indexOf(QLatin1String("</title"), 0, Qt::CaseInsensitive);
+    // A TITLE element comes only from a start tag in the text: without one there is none.
+    const qsizetype startTag = html.indexOf(QLatin1String("<title"), 0, Qt::CaseInsensitive);
+    if (startTag < 0)
+        return QString();
+    const qsizetype endTag = html.indexOf(QLatin1String("</title"), startTag, Qt::CaseInsensitive);
     if (endTag >= 0) {
         const qsizetype close = html.indexOf(QLatin1Char('>'), endTag + 7);
         if (close >= 0) {
