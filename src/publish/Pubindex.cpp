@@ -88,6 +88,27 @@ FoundTitle firstTitle(const QByteArray &utf8)
     return result;
 }
 
+// The first place of an ASCII word in the bytes from `from` on, letters in either case.
+qsizetype indexOfAscii(const QByteArray &bytes, const char *word, qsizetype from)
+{
+    const qsizetype n = qsizetype(std::strlen(word));
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = from;
+    while (i + n <= size) {
+        const void *hit = std::memchr(data + i, word[0], size_t(size - i));
+        if (!hit)
+            return -1;
+        i = static_cast<const char *>(hit) - data;
+        if (i + n > size)
+            return -1;
+        if (qstrnicmp(data + i, word, size_t(n)) == 0)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
 } // namespace
 
 QString pageTitle(const QString &html)
@@ -119,6 +140,28 @@ QString pageTitleOfWholePage(const QString &html)
 
 QString pageTitleOfBytes(const QByteArray &bytes)
 {
+    // ASCII bytes decode to themselves whatever the page's encoding, and the parser ends lines
+    // as the editor does: while the page up to the end of its title is ASCII, the bytes can go
+    // to the parser as they are, and the rest of the page need not be decoded. A page in UTF-16
+    // is decoded first.
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (!utf16) {
+        const qsizetype startTag = indexOfAscii(bytes, "<title", 0);
+        if (startTag < 0)
+            return QString();
+        const qsizetype endTag = indexOfAscii(bytes, "</title", startTag);
+        const qsizetype close = endTag < 0 ? -1 : bytes.indexOf('>', endTag + 7);
+        if (close >= 0) {
+            bool ascii = true;
+            for (qsizetype i = 0; i <= close && ascii; ++i)
+                ascii = static_cast<unsigned char>(bytes.at(i)) < 0x80;
+            if (ascii) {
+                const FoundTitle head = firstTitle(bytes.left(close + 1));
+                if (head.found && head.closedByEndTag && head.inHead)
+                    return head.text;
+            }
+        }
+    }
     return pageTitle(decodePage(bytes).text);
 }
 

@@ -2,6 +2,7 @@
 // elements, comments, scripts, pictures, NUL, odd bytes): the reader never crashes, the title
 // is no longer than the page, holds no line break, and the shortcut through the page's head
 // gives the title of the whole page.
+#include "editor/Pagefile.h"
 #include "publish/Pubindex.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ const char *const pieces[] = {
     "<TABLE>", "<TR>", "<TD>", "</TABLE>", "<template>", "</template>", "<textarea>",
     "<plaintext>", "<B>", "</B>", "<P>", "<![CDATA[", "]]>", "&amp;", "&eacute", "&#0;",
     "&#x110000;", "&#xD800;", "&", "<", ">", "\"", "'", "=", " ", "\t", "\r\n", "\n", "\r",
-    "Intro", "Chapter 1", "\xC3\xA9", "\xE9", "\xFF", "\xEF\xBB\xBF", "\xF0\x9F\x98\x80",
+    "Intro", "Chapter 1", "\xFF\xFE", "\xFE\xFF", "\xC3\xA9", "\xE9", "\xFF", "\xEF\xBB\xBF", "\xF0\x9F\x98\x80",
 };
 
 QByteArray randomPage(std::mt19937 &rng)
@@ -46,8 +47,10 @@ void checkTitle(const QByteArray &page)
     ASSERT_FALSE(title.contains(QLatin1Char('\n')));
     ASSERT_FALSE(title.contains(QLatin1Char('\r')));
     ASSERT_EQ(title, pageTitleOfWholePage(html)) << page.toStdString();
+    // The bytes give the title of the page as the editor would hold it.
     const QString ofBytes = pageTitleOfBytes(page);
     ASSERT_LE(ofBytes.size(), page.size());
+    ASSERT_EQ(ofBytes, pageTitleOfWholePage(decodePage(page).text)) << page.toStdString();
 }
 
 TEST(PageTitleFuzz, RandomPages)
