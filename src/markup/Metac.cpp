@@ -3,6 +3,7 @@
 #include "editor/Edit.h"
 #include "editor/Pagefile.h"
 #include "frame/Mainf.h"
+#include "markup/ActiveEditor.h"
 #include "markup/EditTarget.h"
 #include "platform/Application.h"
 
@@ -317,11 +318,7 @@ void Tmetacaracteres::insertRow(int gridRow)
     // An empty row inserts nothing and leaves the selection as it is.
     if (syntax.isEmpty())
         return;
-    ed->beginCommand();
-    struct End {
-        Tedicion *ed;
-        ~End() { ed->endCommand(); }
-    } end{ed};
+    CommandScope scope(ed);
     MemoTarget target(ed->Memo1);
     insertEntity(target, syntax);
 }

@@ -1,7 +1,7 @@
 // The main window's Publication menu.
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
-#include "markup/EditTarget.h"
+#include "markup/ActiveEditor.h"
 #include "platform/Application.h"
 #include "publish/Compila.h"
 #include "publish/Pubindex.h"
@@ -117,11 +117,7 @@ void TMain::indexPub(const QStringList &entries)
     // The empty page is what Undo goes back to; the index is one change, so the page is
     // modified and closing it asks whether to save it.
     ed->Memo1Change();
-    ed->beginCommand();
-    struct End {
-        Tedicion *ed;
-        ~End() { ed->endCommand(); }
-    } end{ed};
+    CommandScope scope(ed);
     MemoTarget target(ed->Memo1);
     target.replaceRange(int(target.text().size()), 0,
                         indexPageLines(entries, titles).join(QLatin1Char('\n')) + QLatin1Char('\n'));

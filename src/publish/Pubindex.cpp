@@ -1,6 +1,7 @@
 #include "publish/Pubindex.h"
 
 #include "editor/Pagefile.h"
+#include "markup/Compose.h"
 
 #include <QFileInfo>
 
@@ -176,28 +177,10 @@ QString articleTitle(const QString &path)
     return pageTitleOfBytes(bytes);
 }
 
-QString escapeHtmlText(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 QString indexLine(const QString &entry, const QString &title)
 {
     // A double quote in a file name would end the HREF value early.
-    QString target = entry;
-    target.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return QLatin1String("<A HREF=\"") + target + QLatin1String("\">") + escapeHtmlText(title)
+    return QLatin1String("<A HREF=\"") + attributeText(entry) + QLatin1String("\">") + escapeHtml(title)
            + QLatin1String("</A><P>");
 }
 

@@ -18,9 +18,6 @@ QString pageTitleOfBytes(const QByteArray &bytes);
 // The title of the page file at path; empty when it is not a regular file or cannot be read.
 QString articleTitle(const QString &path);
 
-// Text of a page put into a page the program builds: & < > and " escaped.
-QString escapeHtmlText(const QString &text);
-
 // The link line of one article: "<A HREF="entry">title</A><P>", the entry with its double
 // quotes written as &quot;, the title escaped.
 QString indexLine(const QString &entry, const QString &title);

@@ -60,8 +60,9 @@ TEST(CharsetTableFuzz, RandomFiles)
                 ASSERT_TRUE(line.contains(field)) << round << " " << i << " " << j;
                 ASSERT_FALSE(field.contains(QLatin1Char('\t')));
                 ASSERT_FALSE(field.contains(QLatin1Char('\n')));
-                if (line.count(QLatin1Char('\t')) <= j)
+                if (line.count(QLatin1Char('\t')) <= j) {
                     ASSERT_LE(field.size(), 98);
+                }
             }
         }
         // Every showing reads the file and fills the grid.

@@ -2,6 +2,7 @@
 // Character set, the table reloaded from "tabla.txt" at every showing, inserting an entity by
 // a click or Enter, the letter jump, and what must not insert.
 #include "MainWindowFixture.h"
+#include "QtTestMain.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
 #include "editor/Edit.h"
@@ -259,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MetacTest)
+VELORIN_QTEST_MAIN(MetacTest)
 #include "metac_qtest.moc"

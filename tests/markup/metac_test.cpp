@@ -27,8 +27,9 @@ TEST(CharsetTable, BuiltIn)
     for (int i = 1; i < lines.size(); ++i) {
         EXPECT_EQ(lines.at(i).count(QLatin1Char('\t')), 3) << i;
         const QString name = charsetField(lines, i, 0);
-        if (name != QLatin1String("Szlig"))
+        if (name != QLatin1String("Szlig")) {
             EXPECT_EQ(charsetField(lines, i, 1), QLatin1Char('&') + name + QLatin1Char(';')) << i;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // articles looked up in the publication's folder, missing and untitled articles, the shared
 // window counter, and the window and cursor left as they were.
 #include "MainWindowFixture.h"
+#include "QtTestMain.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
 #include "editor/Edit.h"
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(IndexPageTest)
+VELORIN_QTEST_MAIN(IndexPageTest)
 #include "indexpage_qtest.moc"
