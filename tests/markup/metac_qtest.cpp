@@ -129,6 +129,11 @@ private slots:
         main->Characterset1->trigger();
         QVERIFY(charset->isVisible());
         QCOMPARE(charset->clientHeight(), 303);
+        // In "standard" mode the tool button does the same.
+        main->setStandard();
+        QVERIFY(main->Schar->isVisible());
+        QTest::mouseClick(main->Schar, Qt::LeftButton);
+        QCOMPARE(charset->clientHeight(), 0);
     }
 
     void minimiseRollsUp()
