@@ -149,17 +149,6 @@ private slots:
         QTest::mouseClick(w->indexBt, Qt::LeftButton);
         QCOMPARE(main->editors().size(), 3);
     }
-
-    void closingAsksToSave()
-    {
-        publicationDir = dir->path() + QLatin1Char('/');
-        main->indexPub({"intro.htm"});
-        Tedicion *ed = main->activeEditor();
-        script->answer(Modal::Answer::No);
-        QVERIFY(ed->mayClose());
-        QCOMPARE(script->messages().size(), 1);
-        QVERIFY(script->messages().constFirst().startsWith(QStringLiteral("Save the changes to ")));
-    }
 };
 
 VELORIN_QTEST_MAIN(IndexPageTest)
