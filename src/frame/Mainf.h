@@ -217,6 +217,8 @@ public:
     void SavePub1Click();
     void SaveasPub1Click();
     void wirePublicationMenu();
+    // Builds the index page of the publication's articles in a new editing window.
+    void indexPub(const QStringList &entries);
     // Both Compile Pub items: the publication window's compile (Compilecopy.cpp).
     void CopyFilesPub(QObject *sender);
 
