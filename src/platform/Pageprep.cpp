@@ -499,11 +499,12 @@ private:
 };
 
 // Gumbo's many small allocations come from large blocks that are freed together once the
-// tree has been written out: parsing is then mostly free of allocator work. (What gumbo frees
-// while parsing stays in the blocks until then.)
+// tree has been written out; pieces it frees while parsing (grown strings and lists) are kept
+// by size and handed out again. Parsing is then mostly free of allocator work and the tree stays
+// compact.
 class Arena {
 public:
-    explicit Arena(size_t pageBytes) : m_blockSize(qBound<size_t>(size_t(1) << 20, pageBytes * 2, size_t(64) << 20)) {}
+    explicit Arena(size_t pageBytes) : m_blockSize(qBound<size_t>(size_t(1) << 20, pageBytes, size_t(32) << 20)) {}
     ~Arena()
     {
         for (char *b : m_blocks)
@@ -511,27 +512,53 @@ public:
     }
     void *allocate(size_t size)
     {
-        size = (size + 15) & ~size_t(15);
-        if (size > m_left) {
-            const size_t block = qMax(size, m_blockSize);
-            char *b = static_cast<char *>(std::malloc(block));
+        const size_t units = (size + 7) / 8;             // 8-byte units, without the header
+        if (units < smallUnits && m_free[units]) {
+            void *p = m_free[units];
+            m_free[units] = *static_cast<void **>(p);
+            return p;
+        }
+        const size_t need = (units + 1) * 8;             // with the header holding the size
+        char *b = nullptr;
+        if (need > m_blockSize / 8) {
+            b = static_cast<char *>(std::malloc(need));
             if (!b)
                 return nullptr;
             m_blocks.push_back(b);
-            m_next = b;
-            m_left = block;
+        } else {
+            if (need > m_left) {
+                char *block = static_cast<char *>(std::malloc(m_blockSize));
+                if (!block)
+                    return nullptr;
+                m_blocks.push_back(block);
+                m_next = block;
+                m_left = m_blockSize;
+            }
+            b = m_next;
+            m_next += need;
+            m_left -= need;
         }
-        void *p = m_next;
-        m_next += size;
-        m_left -= size;
-        return p;
+        *reinterpret_cast<size_t *>(b) = units;
+        return b + 8;
+    }
+    void release(void *p)
+    {
+        if (!p)
+            return;
+        const size_t units = *reinterpret_cast<size_t *>(static_cast<char *>(p) - 8);
+        if (units >= smallUnits || units == 0)
+            return;   // stays in its block until the end
+        *static_cast<void **>(p) = m_free[units];
+        m_free[units] = p;
     }
     static void *gumboAllocate(void *arena, size_t size) { return static_cast<Arena *>(arena)->allocate(size); }
-    static void gumboFree(void *, void *) {}
+    static void gumboFree(void *arena, void *p) { static_cast<Arena *>(arena)->release(p); }
 
 private:
+    static constexpr size_t smallUnits = 512;   // pieces up to 4 KB are reused
     size_t m_blockSize;
     std::vector<char *> m_blocks;
+    void *m_free[smallUnits] = {};
     char *m_next = nullptr;
     size_t m_left = 0;
 };

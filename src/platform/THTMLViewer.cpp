@@ -569,22 +569,22 @@ void THTMLViewer::findPlaceholders()
 {
     m_fieldPositions = QList<int>(m_fields.size(), -1);
     m_clearPositions = QList<int>(m_prepared.clearMarks, -1);
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment frag = it.fragment();
-            const QTextCharFormat cf = frag.charFormat();
-            if (!cf.isImageFormat())
-                continue;
-            const QString name = cf.toImageFormat().name();
-            int n = PrepTokens::number(name, fieldScheme);
-            if (n >= 0 && n < m_fieldPositions.size()) {
-                m_fieldPositions[n] = frag.position();
-                continue;
-            }
-            n = PrepTokens::number(name, clearScheme);
-            if (n >= 0 && n < m_clearPositions.size())
-                m_clearPositions[n] = frag.position();
+    // Pictures stand in the text as object replacement characters: only those are looked at.
+    QTextDocument *doc = document();
+    const QString object(QChar::ObjectReplacementCharacter);
+    for (QTextCursor c = doc->find(object); !c.isNull(); c = doc->find(object, c)) {
+        const QTextCharFormat cf = c.charFormat();
+        if (!cf.isImageFormat())
+            continue;
+        const QString name = cf.toImageFormat().name();
+        int n = PrepTokens::number(name, fieldScheme);
+        if (n >= 0 && n < m_fieldPositions.size()) {
+            m_fieldPositions[n] = c.selectionStart();
+            continue;
         }
+        n = PrepTokens::number(name, clearScheme);
+        if (n >= 0 && n < m_clearPositions.size())
+            m_clearPositions[n] = c.selectionStart();
     }
 }
 
