@@ -226,7 +226,9 @@ private:
         }
         while (wrapped-- > 0)
             m_out += "</font>";
-        m_baseFont = savedBase == 3 && n->v.element.tag == GUMBO_TAG_HEAD ? m_baseFont : savedBase;
+        // A BASEFONT ends with its element; one in the head holds for the body.
+        if (n->v.element.tag != GUMBO_TAG_HEAD)
+            m_baseFont = savedBase;
     }
 
     int baseFontSize(const GumboElement &e) const
