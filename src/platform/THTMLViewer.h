@@ -76,6 +76,10 @@ public:
     // The entries a submit of the form would send.
     QStringList formEntries(int form, int pressedField = -1) const;
 
+    // Pictures: the page's own, and those the preparation pass stands in (placeholders, framed
+    // pictures).
+    QVariant loadResource(int type, const QUrl &name) override;
+
 signals:
     void OnHotSpotCovered(const QString &target);
     void OnHotSpotClick(const QString &target, bool *handled);
@@ -83,7 +87,6 @@ signals:
     void OnHistoryChange();
 
 protected:
-    QVariant loadResource(int type, const QUrl &name) override;
     void resizeEvent(QResizeEvent *e) override;
     void scrollContentsBy(int dx, int dy) override;
 

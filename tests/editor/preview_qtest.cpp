@@ -10,7 +10,9 @@
 #include "frame/Utiles.h"
 #include "platform/THTMLViewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -27,6 +29,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QToolButton>
 #include <QtTest>
@@ -73,6 +76,44 @@ private slots:
         main = nullptr;
         QDir::setCurrent(startDir);
         delete dir;
+    }
+
+    void whatTheBrowserIgnoresShows()
+    {
+        QImage pic(10, 100, QImage::Format_RGB32);
+        pic.fill(Qt::green);
+        QVERIFY(pic.save(path(QStringLiteral("pic.png"))));
+        write(QStringLiteral("look.htm"),
+              "<body text=\"#FF0000\"><p>red <strike>struck</strike></p>"
+              "<img src=\"pic.png\" width=10 height=10 border=3 hspace=2>"
+              "<p><img src=\"pic.png\" align=left>beside<br clear=all>after</p></body>");
+        THTMLViewer v;
+        v.resize(400, 300);
+        v.show();
+        QVERIFY(v.LoadDocumentFile(path(QStringLiteral("look.htm"))));
+        QTextDocument *doc = v.document();
+        const QTextCursor red = doc->find(QStringLiteral("red"));
+        QCOMPARE(red.charFormat().foreground().color(), QColor(Qt::red));
+        QVERIFY(doc->find(QStringLiteral("struck")).charFormat().fontStrikeOut());
+        // The bordered picture: 10 by 10, a 3-pixel border in the text colour, 2 pixels aside.
+        const QImage framed = v.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("vlimg:0"))).value<QImage>();
+        QCOMPARE(framed.size(), QSize(20, 16));
+        QCOMPARE(framed.pixelColor(0, 8).alpha(), 0);
+        QCOMPARE(framed.pixelColor(2, 8), QColor(Qt::red));
+        QCOMPARE(framed.pixelColor(10, 8), QColor(Qt::green));
+        // What follows BR CLEAR starts below the floating picture.
+        doc->documentLayout()->documentSize();
+        const QTextCursor after = doc->find(QStringLiteral("after"));
+        const QTextBlock b = after.block();
+        const QTextLine line = b.layout()->lineForTextPosition(after.selectionStart() - b.position());
+        const qreal top = b.layout()->position().y() + line.y();
+        QTextFrame *floating = nullptr;
+        for (QTextFrame *f : doc->rootFrame()->childFrames())
+            if (f->frameFormat().position() == QTextFrameFormat::FloatLeft)
+                floating = f;
+        QVERIFY(floating);
+        QVERIFY2(top >= doc->documentLayout()->frameBoundingRect(floating).bottom() - 1,
+                 qPrintable(QString::number(top)));
     }
 
     void renderWithAndWithoutSelectionAndBack()
@@ -365,6 +406,48 @@ private slots:
         ed->Viewer->resize(ed->Viewer->width() - 100, ed->Viewer->height());
         QTRY_VERIFY(late->isVisible());
         QCOMPARE(ed->Viewer->formEntries(0), QStringList{QStringLiteral("late=x")});
+    }
+
+    void formEntriesInFormOrderAndReset()
+    {
+        THTMLViewer v;
+        v.resize(600, 400);
+        v.show();
+        QList<QStringList> sent;
+        connect(&v, &THTMLViewer::OnFormSubmit, this,
+                [&sent](const QString &a, const QString &m, const QStringList &r) { sent << (QStringList{a, m} + r); });
+        v.LoadDocumentBuffer(QStringLiteral(
+            "<form action=first><input name=skip></form>"
+            "<form action=\"/cgi/x\" method=get><input name=t value=one><input type=password name=p value=pw>"
+            "<input type=checkbox name=c value=yes><input type=checkbox name=d checked>"
+            "<input type=radio name=r value=a checked><input type=radio name=r value=b>"
+            "<input type=hidden name=h value=\"a&amp;b\"><input name=off value=z disabled>"
+            "<select name=s><option>One<option value=2>Two</select>"
+            "<select name=m multiple size=3><option selected>A<option>B<option selected>C</select>"
+            "<textarea name=ta>text</textarea><input type=submit name=go value=Go><input type=reset></form>"));
+        const QList<QWidget *> w = v.fieldWidgets();
+        QCOMPARE(w.size(), 14);
+        qobject_cast<QAbstractButton *>(w.at(3))->setChecked(true);   // c
+        qobject_cast<QAbstractButton *>(w.at(6))->setChecked(true);   // r = b
+        QVERIFY(!qobject_cast<QAbstractButton *>(w.at(5))->isChecked());
+        qobject_cast<QComboBox *>(w.at(9))->setCurrentIndex(1);
+        QTest::mouseClick(w.at(12), Qt::LeftButton);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0), (QStringList{QStringLiteral("/cgi/x"), QStringLiteral("get"),
+                                          QStringLiteral("t=one"), QStringLiteral("p=pw"), QStringLiteral("c=yes"),
+                                          QStringLiteral("d=on"), QStringLiteral("r=b"), QStringLiteral("h=a&b"),
+                                          QStringLiteral("s=2"), QStringLiteral("m=A"), QStringLiteral("m=C"),
+                                          QStringLiteral("ta=text"), QStringLiteral("go=Go")}));
+        // Reset brings back what the page gave.
+        qobject_cast<QLineEdit *>(w.at(1))->setText(QStringLiteral("changed"));
+        QTest::mouseClick(w.at(13), Qt::LeftButton);
+        QCOMPARE(v.formEntries(1).mid(0, 5), (QStringList{QStringLiteral("t=one"), QStringLiteral("p=pw"),
+                                                          QStringLiteral("d=on"), QStringLiteral("r=a"),
+                                                          QStringLiteral("h=a&b")}));
+        // Enter in a text field sends its own form.
+        QTest::keyClick(w.at(0), Qt::Key_Return);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(1), (QStringList{QStringLiteral("first"), QString(), QStringLiteral("skip=")}));
     }
 
     void programLinkRunsWithoutAShell()
