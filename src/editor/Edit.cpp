@@ -140,7 +140,8 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     FormActivate();
 }
 
-Tedicion::~Tedicion() = default;
+// A window taken down without closing (the program ending) lets go of the player too.
+Tedicion::~Tedicion() { controlMultimedia(); }
 
 void Tedicion::buildMenus()
 {
