@@ -2,6 +2,7 @@
 #include "markup/Headplace.h"
 
 #include "editor/Edit.h"
+#include "markup/ActiveEditor.h"
 #include "frame/Mainf.h"
 #include "markup/Compose.h"
 #include "markup/EditTarget.h"
@@ -155,11 +156,7 @@ void TMain::tagHeaderSub(int position, const QString &name, const QString &state
     if (line.isEmpty() || !ed)
         return;
     {
-        struct Step {
-            Tedicion *ed;
-            ~Step() { ed->endCommand(); }
-        } step{ed};
-        ed->beginCommand();
+        CommandScope scope(ed);
         MemoTarget t(ed->Memo1);
         // The viewer program looks for a refresh on the first line of the page.
         const bool meta = name == QLatin1String("META");

@@ -1,6 +1,7 @@
 // The head, link and block dialogs on a real main window with a real editing window: each
 // palette row run through the dispatcher in the mode the command table offers it, its dialog
 // answered through the modal seam, and the page as the user then sees it.
+#include "QtTestMain.h"
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
@@ -536,5 +537,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HeadBlockTest)
+VELORIN_QTEST_MAIN(HeadBlockTest)
 #include "headblock_qtest.moc"
