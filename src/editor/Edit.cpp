@@ -235,6 +235,8 @@ void Tedicion::buildMenus()
     Preferences1->setObjectName(QStringLiteral("Preferences1"));
     Preferences1->setStatusTip(QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
     connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+
+    buildMarkupMenus();
 }
 
 void Tedicion::Preferences1Click()

@@ -4,6 +4,7 @@
 
 #include "editor/Pagefile.h"
 
+#include <QHash>
 #include <QMdiSubWindow>
 #include <functional>
 
@@ -135,6 +136,30 @@ public:
     // The Replace button (all false) or Replace All (all true, one Undo step).
     void Replace(TReplaceDialog *sender, bool all);
 
+    // ---- Markup menus (Editmenus.cpp) -------------------------------------------------------
+    // Style, Insert, Table and Form and File > Document Setup, built from one table; their
+    // items by designer name.
+    void buildMarkupMenus();
+    QMenu *markupMenu(const QString &name) const;
+    QAction *markupItem(const QString &name) const;
+    void ImageColorSound1Click();
+    void Typespecs1Click();
+    void N11Click(const QString &size);          // the font-size items: the size as data
+    void Color1Click();
+    void H1Click(const QString &level);          // the heading items: the level as data
+    void Picture1Click();
+    void Textfile1Click();
+    void Linkwithsound1Click();
+    void AVILink1Click();
+    void Popup1Click();
+    void SPminusClick();
+    void SPPlusClick();
+    void SPAmpClick();
+    void SPQuotedClick();
+    void Nonbreakspace1Click();
+    // Ctrl+Enter and Ctrl+1 to Ctrl+6 released in the editor.
+    bool Memo1KeyUp(int key, Qt::KeyboardModifiers modifiers);
+
     void Nuevo1Click();
     void Abrir1Click();
     void RecentFiles1Click();
@@ -149,6 +174,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    QHash<QString, QMenu *> m_markupMenus;
+    QHash<QString, QAction *> m_markupItems;
+    void insertAtSelectionStart(const QString &text);
     void buildMenus();
     void createFindDialogs();
     void showFindDialog(TFindDialog *dialog);
