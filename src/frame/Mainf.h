@@ -179,6 +179,8 @@ public:
     void tagStandard();
     // Appends the page skeleton, with the document-type line of a level "2", "3" or "N".
     void writeHTML(const QString &level);
+    // Shows the Table Expert; unless cancelled, its table replaces the selection.
+    void tagTableExpN();
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
     void NewPub1Click();
