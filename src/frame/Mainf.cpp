@@ -830,22 +830,7 @@ QString upperAscii(QString s)
 
 QString TMain::OPENDia(const QString &filter)
 {
-    Modal::FileRequest r;
-    r.mode = Modal::FileRequest::Open;
-    r.caption = QStringLiteral("Open");
-    r.directory = QDir::currentPath();
-    r.filter = filter;
-    r.filterIndex = 1;
-    r.defaultSuffix = QStringLiteral("htm");
-    const Modal::FileAnswer a = Modal::file(r, this);
-    if (!a.accepted || a.path.isEmpty())
-        return QStringLiteral("cancel");
-    const QString path = QDir(r.directory).absoluteFilePath(a.path);
-    if (!fileReadable(path)
-        && Modal::message(QStringLiteral("File not exists. Continue?"), Modal::Kind::Warning,
-                          Modal::Buttons::YesCancel, this) != Modal::Answer::Yes)
-        return QStringLiteral("cancel");
-    return path;
+    return Modal::openFilePrompt(filter, this);
 }
 
 void TMain::Open1Click() { OpenHTM(OPENDia(openFilter)); }

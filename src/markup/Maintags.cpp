@@ -196,46 +196,11 @@ void TMain::comandos(QObject *sender, const QString &caption, const ShiftState &
     ed->Memo1Change();
     if (code < 1 || code > 99)
         return;
-    CommandScope scope(ed);
-    if (code <= 6) {
-        tagA(QStringLiteral("H%1").arg(code));
-        return;
-    }
     const CommandRow *row = commandRow(code);
-    if (!row)
+    if (!row || !row->builder.run)
         return;
-    switch (row->builder) {
-    case Builder::Heading:
-    case Builder::TagA:
-        tagA(QString::fromLatin1(row->tagName));
-        break;
-    case Builder::TagB:
-        tagB(QString::fromLatin1(row->tagName));
-        break;
-    case Builder::TagSimples:
-        tagSimples(QString::fromLatin1(row->tagName));
-        break;
-    case Builder::Own:
-        runBuilder(code, shift);
-        break;
-    }
-}
-
-void TMain::runBuilder(int code, const ShiftState &shift)
-{
-    Q_UNUSED(shift);
-    switch (code) {
-    case 54:
-        tagDTD();
-        break;
-    case 68:
-        tagStandard();
-        break;
-    default:
-        // The element dialogs' builders join here by their codes; a row without one runs
-        // nothing beyond the snapshot.
-        break;
-    }
+    CommandScope scope(ed);
+    runBuilderRef(*this, row->builder, row->argument, shift);
 }
 
 // ---- Document skeleton -------------------------------------------------------------------

@@ -1,4 +1,5 @@
 // The editing window driven through its real menus, keys and the modal seam.
+#include "QtTestMain.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 
@@ -638,5 +639,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditTest)
+VELORIN_QTEST_MAIN(EditTest)
 #include "edit_qtest.moc"

@@ -1,4 +1,5 @@
 // The Preferences dialog on the real main window, answered through the modal seam.
+#include "QtTestMain.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
@@ -472,5 +473,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrefsTest)
+VELORIN_QTEST_MAIN(PrefsTest)
 #include "prefs_qtest.moc"

@@ -1,4 +1,5 @@
 // Page opening, the recent-files list, "recent.ini" and the Recent Files window.
+#include "QtTestMain.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 
@@ -369,5 +370,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RecentTest)
+VELORIN_QTEST_MAIN(RecentTest)
 #include "recent_qtest.moc"

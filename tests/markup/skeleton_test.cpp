@@ -241,8 +241,10 @@ TEST(SpecsDialog, OnlyOkAndTheImageChooser)
     EXPECT_EQ(specs.CancelBtn, nullptr);
     EXPECT_EQ(specs.Sbullet->toolTip(), "Select image file");
     ModalScript script;
-    script.answerFile("/pics/Back.GIF");
+    // The field's chooser is the program's open prompt: a name that is not there is asked about.
+    script.answerFile("/pics/Back.GIF").answer(Modal::Answer::Yes);
     specs.Sbullet->click();
+    EXPECT_EQ(script.messages(), QStringList{"File not exists. Continue?"});
     EXPECT_EQ(specs.fields().backgroundImage, "/pics/Back.GIF");
     EXPECT_EQ(script.shown().at(0).request.filter, "Images (*.gif;*.bmp;*.jpg)|*.gif;*.bmp;*.jpg");
 }
