@@ -177,8 +177,6 @@ public:
     void tagStandard();
     // Appends the page skeleton, with the document-type line of a level "2", "3" or "N".
     void writeHTML(const QString &level);
-    // Shows the Table Expert; unless cancelled, its table replaces the selection.
-    void tagTableExpN();
 
     // The element builders the command tables run: declared here, each defined beside its
     // dialog (src/markup).
@@ -195,6 +193,8 @@ public:
     // ---- Builders: Table dialogs ---------------------------------------------
 
     // ---- Builders: Table Expert ----------------------------------------------
+    // Shows the Table Expert; unless cancelled, its table replaces the selection.
+    void tagTableExpN();
 
     // ---- Builders: Form elements ---------------------------------------------
 
