@@ -967,8 +967,11 @@ void TMain::loadConfigIni()
         html3Hint = html3HintFor(ctrlShowsHtml3);
     }
     if (v.styleMode) {
+        // A saved "quarvel" is the start state of that mode: the menus keep their stored state
+        // (View > Style Tags still opens the palette). Only an OK in the Preferences dialog
+        // hides what that mode hides.
         if (*v.styleMode == QLatin1String("quarvel"))
-            setQuarvel();
+            styleMode = QStringLiteral("quarvel");
         else
             setStandard();
     }

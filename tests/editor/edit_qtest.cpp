@@ -81,6 +81,7 @@ private slots:
         recFiles = new TrecFiles(main);
         programDir = dir->path() + QLatin1Char('/');
         main->show();
+        main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTRY_VERIFY(!firstPaint);
     }

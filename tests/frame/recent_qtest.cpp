@@ -47,6 +47,7 @@ class RecentTest : public QObject {
             QVERIFY(writeBytes(programDir + QStringLiteral("recent.ini"), recentIni));
         main->commandLine = args;
         main->show();
+        main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTRY_VERIFY(!firstPaint);
     }
