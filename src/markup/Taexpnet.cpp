@@ -1,9 +1,8 @@
 #include "markup/Taexpnet.h"
 
-#include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
-#include "markup/EditTarget.h"
+#include "markup/ActiveEditor.h"
 #include "markup/Qxsgrid.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
@@ -19,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -242,6 +240,7 @@ TTablaExpNet::TTablaExpNet(QWidget *owner)
 
     GroupBox1 = new QGroupBox(QStringLiteral("Caption"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setAccessibleName(QStringLiteral("Caption"));
     auto *cap = new QGridLayout(GroupBox1);
     cap->setContentsMargins(6, 4, 6, 4);
     cap->setVerticalSpacing(2);
@@ -526,9 +525,6 @@ void TMain::tagTableExpN()
         return;
     // Every line ends in a line break; the table replaces the selection, the caret after it.
     const QString table = TablaExpNet->Memo1.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    ed->beginCommand();
-    MemoTarget target(ed->Memo1);
-    target.replaceSelection(table);
-    ed->endCommand();
+    onActiveEditor(this, [&](EditTarget &t) { t.replaceSelection(table); });
     TablaExpNet->hide();
 }
