@@ -63,7 +63,7 @@ TEST(GridFile, LineBreaksInTextsBecomeBlanks)
 
 TEST(GridFile, AcceptsEveryLineEnd)
 {
-    for (const QByteArray end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+    for (const QByteArray &end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
         QByteArray bytes = "|" + end + "3|2" + end + "18" + end + "c1" + end + "c2" + end + "Top" + end
                          + "1|2|x" + end;
         const GridFileRead r = readGridFile(bytes);
