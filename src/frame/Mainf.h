@@ -189,6 +189,15 @@ public:
     // ---- Builders: Body properties and background sound ----------------------
 
     // ---- Builders: Lists -----------------------------------------------------
+    // UL, OL, DIR, MENU or DL around the selected lines or with an empty line between; Shift
+    // alone gives COMPACT, OL asks for a starting number.
+    void tagList(const QString &kind, const ShiftState &shift);
+    // The "Ordered List" dialog: the end of the opening tag (" START=n>" or ">"), or "cancel".
+    QString ListOptions(const QString &kind);
+    // UL or OL with TYPE, START and COMPACT.
+    void listNet(const QString &kind);
+    // One LI with TYPE and VALUE, in front of every selected line.
+    void EllistNet(const QString &kind);
 
     // ---- Builders: Table dialogs ---------------------------------------------
 
