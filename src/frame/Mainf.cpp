@@ -7,6 +7,7 @@
 #include "platform/Icons.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
+#include "markup/Taexpnet.h"
 #include "markup/Tags.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
@@ -223,6 +224,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     buildToolBar();
     FormCreate();
+    // The windows created at start and kept until the end.
+    TablaExpNet = new TTablaExpNet(this);
 }
 
 TMain::~TMain()

@@ -218,6 +218,8 @@ public:
     // ---- Builders: Table dialogs ---------------------------------------------
 
     // ---- Builders: Table Expert ----------------------------------------------
+    // Shows the Table Expert; unless cancelled, its table replaces the selection.
+    void tagTableExpN();
 
     // ---- Builders: Form elements ---------------------------------------------
 

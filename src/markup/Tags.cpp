@@ -98,7 +98,7 @@ const QList<CommandRow> &commandTable()
     {74, "Footnote [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagA), "FN"},
     {75, "Spot [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagAnchor), "S"},
     {98, "Colors", "", 1, PaletteTab::Structure, "", RowModes::Both, NOT_YET(Colors), "000000"},
-    {78, "Table Expert", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(tagTableExpN), ""},
+    {78, "Table Expert", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagTableExpN), ""},
     {15, "Hypertext Anchor", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(tagAnchor), "A"},
     {46, "Image", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(imagenNetscape), ""},
     {97, "Image [N]", "", 1, PaletteTab::Elements, "", RowModes::Standard, NOT_YET(imagenNetscape), "N"},
@@ -133,8 +133,6 @@ const QStringList &buildersNotYetWritten()
         "tagBody", "tagBSound",
         // table dialogs
         "tagTable", "tagTableNet", "tagTableN",
-        // table expert
-        "tagTableExpN",
         // form elements
         "tagForm", "tagInput", "tagsELECT", "tagForma", "tagtexto",
         // font dialogs
