@@ -337,7 +337,11 @@ TBody::TBody(QWidget *owner, const TBodySettings &s)
     linkGroup = group("SLink", "Link", "Links", "lr", "lg", "lb", "SL", false);
     vLinkGroup = group("SVLin", "VLink", "Visited Links", "VR", "VG", "VB", "SV", false);
     aLinkGroup = group("SALin", "ALink", "Active Link", "AR", "AG", "AB", "SA", false);
-    groups->addStretch(1);
+    int widest = 0;
+    for (ColorGroup *g : {textGroup, backGroup, linkGroup, vLinkGroup, aLinkGroup})
+        widest = std::max(widest, g->button->width());
+    for (ColorGroup *g : {textGroup, backGroup, linkGroup, vLinkGroup, aLinkGroup})
+        g->setButtonWidth(widest);
     Panel->installEventFilter(this);
     colours->addWidget(Panel);
 
@@ -361,7 +365,7 @@ TBody::TBody(QWidget *owner, const TBodySettings &s)
     LVLin = label("LVLin", QStringLiteral("Visited Links"));
     LALin = label("LALin", QStringLiteral("Active Link"));
     preview->addStretch(1);
-    colours->addWidget(Background, 0, Qt::AlignTop);
+    colours->addWidget(Background);
 
     // The picker: hidden until asked for, over the upper part of the dialog.
     abrir = new PicturePicker(this);
@@ -443,6 +447,9 @@ void TBody::applyVariant(const QString &code)
         LVLin->hide();
         LALin->hide();
     }
+    // The containers measure their contents afresh, so that the dialog's height follows.
+    for (QWidget *w : {m_fields, micro, static_cast<QWidget *>(Panel), static_cast<QWidget *>(Background)})
+        w->updateGeometry();
     if (code == QLatin1String("N") || (code == QLatin1String("M") && styleMode == QLatin1String("standard")))
         ElementDialog::applyVariant(code);
 }

@@ -84,10 +84,10 @@ ColorGroup::ColorGroup(const Names &names, QWidget *parent, bool withHeadings) :
     button->setText(names.caption);
     button->setToolTip(names.hint);
     button->setAccessibleName(names.caption.trimmed());
-    button->setFixedSize(buttonWidth, 25);
+    button->setFixedSize(std::max(buttonWidth, button->sizeHint().width()), 25);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     grid->addWidget(button, row, 0);
-    grid->addItem(new QSpacerItem(6, 1, QSizePolicy::Fixed, QSizePolicy::Minimum), row, 1);
+    grid->addItem(new QSpacerItem(4, 1, QSizePolicy::Fixed, QSizePolicy::Minimum), row, 1);
 
     const struct { QSpinBox **spin; const QString *name; const char *word; } spins[] = {
         {&red, &names.red, "red"}, {&green, &names.green, "green"}, {&blue, &names.blue, "blue"},
@@ -99,7 +99,7 @@ ColorGroup::ColorGroup(const Names &names, QWidget *parent, bool withHeadings) :
         spin->setRange(0, 255);
         spin->setSingleStep(3);
         spin->setValue(0);
-        spin->setFixedWidth(spinWidth + 8);
+        spin->setFixedWidth(spinWidth);
         spin->setAccessibleName(names.hint + QLatin1Char(' ') + QLatin1String(s.word));
         spin->setToolTip(names.hint);
         grid->addWidget(spin, row, column);
@@ -126,6 +126,11 @@ ColorGroup::ColorGroup(const Names &names, QWidget *parent, bool withHeadings) :
 
     connect(button, &QToolButton::clicked, this, [this] { chooseColor(); });
     connect(swatch, &ColorSwatch::released, this, [this] { chooseColor(); });
+}
+
+void ColorGroup::setButtonWidth(int width)
+{
+    button->setFixedWidth(width);
 }
 
 QColor ColorGroup::color() const

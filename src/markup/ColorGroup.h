@@ -74,6 +74,9 @@ public:
     // colour, on Cancel nothing changes. True when a colour was chosen.
     bool chooseColor();
 
+    // The button's width, for groups laid out one above the other with buttons of one width.
+    void setButtonWidth(int width);
+
     // Width of the button column, the spin edits and the swatch, for headings of several
     // groups laid out one above the other.
     static constexpr int buttonWidth = 99;

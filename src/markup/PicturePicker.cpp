@@ -115,9 +115,11 @@ void PicturePicker::setFolder(const QString &folder)
         return;
     m_folder = absolute;
     const QModelIndex dir = m_folders->index(m_folder);
+    // The folder and everything above it open, as a directory list shows them.
+    for (QModelIndex i = dir; i.isValid(); i = i.parent())
+        DirectoryListBox1->expand(i);
     DirectoryListBox1->setCurrentIndex(dir);
-    DirectoryListBox1->expand(dir);
-    DirectoryListBox1->scrollTo(dir);
+    DirectoryListBox1->scrollTo(dir, QAbstractItemView::PositionAtCenter);
     FileListBox1->setRootIndex(m_files->setRootPath(m_folder));
 }
 
