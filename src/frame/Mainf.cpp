@@ -4,6 +4,7 @@
 #include "editor/Pagefile.h"
 #include "frame/Prefs.h"
 #include "frame/Recent.h"
+#include "platform/Icons.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
 #include "markup/Tags.h"
@@ -113,9 +114,9 @@ QIcon drawnIcon(int kind)
         p.setBrush(Qt::white);
         p.drawRect(QRectF(6, 3, 8, 5));
         break;
-    case 3: label(QStringLiteral("Cp"), QColor(30, 30, 120)); break;
-    case 4: label(QStringLiteral("Ps"), QColor(30, 100, 30)); break;
-    case 5: label(QStringLiteral("Ct"), QColor(140, 30, 30)); break;
+    case 3: return Icons::edit("edit-copy");
+    case 4: return Icons::edit("edit-paste");
+    case 5: return Icons::edit("edit-cut");
     case 6: // preview in another window
         p.setBrush(QColor(200, 230, 255));
         p.drawRect(QRectF(2, 3, 16, 13));
@@ -154,6 +155,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Velorin HTML 1.4"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Every window of the program (editing windows, tool windows, dialogs) shows its icon.
+    QApplication::setWindowIcon(Icons::program());
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
@@ -964,8 +967,11 @@ void TMain::loadConfigIni()
         html3Hint = html3HintFor(ctrlShowsHtml3);
     }
     if (v.styleMode) {
+        // A saved "quarvel" is the start state of that mode: the menus keep their stored state
+        // (View > Style Tags still opens the palette). Only an OK in the Preferences dialog
+        // hides what that mode hides.
         if (*v.styleMode == QLatin1String("quarvel"))
-            setQuarvel();
+            styleMode = QStringLiteral("quarvel");
         else
             setStandard();
     }

@@ -2,6 +2,7 @@
 #include "markup/Maintags.h"
 
 #include "editor/Edit.h"
+#include "markup/ActiveEditor.h"
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "markup/Dtd.h"
@@ -111,33 +112,6 @@ Html3Decision html3Decision(const ShiftState &shift, bool ctrlShows, const QStri
 }
 
 // ---- The main window's routines ----------------------------------------------------------
-
-namespace {
-
-// Groups the edits of one command into one change of the editing window, so that one Undo
-// brings back the text from before the command.
-class CommandScope {
-public:
-    explicit CommandScope(Tedicion *ed) : m_ed(ed) { if (m_ed) m_ed->beginCommand(); }
-    ~CommandScope() { if (m_ed) m_ed->endCommand(); }
-    CommandScope(const CommandScope &) = delete;
-    CommandScope &operator=(const CommandScope &) = delete;
-private:
-    Tedicion *m_ed;
-};
-
-} // namespace
-
-template <typename F>
-static void onActiveEditor(TMain *main, F &&f)
-{
-    Tedicion *ed = main->activeEditor();
-    if (!ed)
-        return;
-    CommandScope scope(ed);
-    MemoTarget target(ed->Memo1);
-    f(target);
-}
 
 void TMain::tagDoble(const QString &opening, const QString &closing)
 {

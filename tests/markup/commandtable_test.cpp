@@ -250,8 +250,8 @@ TEST(CommandLists, RowsOfEachMode)
     EXPECT_EQ(quarvel.names.size(), 42);
     EXPECT_EQ(quarvel.codes.size(), 42);
     // Headings are not commands, the one childless top-level item is.
-    for (const QString &heading : {"HTML", "Head", "Lists", "Forms", "Figure [3]"})
-        EXPECT_FALSE(standard.names.contains(heading)) << qPrintable(heading);
+    for (const char *heading : {"HTML", "Head", "Lists", "Forms", "Figure [3]"})
+        EXPECT_FALSE(standard.names.contains(QString::fromLatin1(heading))) << heading;
     EXPECT_EQ(commandCodeFor(standard.names, standard.codes, "ID/Lang/Class [3]"), 76);
     EXPECT_EQ(standard.names.first(), "Doc. Type Definition");
     EXPECT_EQ(standard.names.last(), "ID/Lang/Class [3]");

@@ -3,6 +3,7 @@
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "markup/ElementDialog.h"
+#include "DialogFill.h"
 #include "ModalScript.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,8 +207,19 @@ TEST(ElementDialog, HiddenRowsGiveTheirHeightBack)
     EXPECT_TRUE(reduced.Esrc->isHidden());
     EXPECT_TRUE(reduced.findChild<QToolButton *>("Sbullet")->isHidden());
     for (QLabel *l : reduced.findChildren<QLabel *>())
-        if (l->buddy() == reduced.Ealign || l->buddy() == reduced.Esrc)
+        if (l->buddy() == reduced.Ealign || l->buddy() == reduced.Esrc) {
             EXPECT_TRUE(l->isHidden());
+        }
+}
+
+TEST(ElementDialog, FillByNameFailsOnAMissingControl)
+{
+    RowsDialog d;
+    EXPECT_TRUE(DialogFill::fill(d, {{"Ename", "top"}, {"Cwrap", true}}));
+    EXPECT_EQ(d.Ename->text(), "top");
+    EXPECT_TRUE(d.Cwrap->isChecked());
+    // A control the dialog does not have fails the test that asked for it.
+    EXPECT_NONFATAL_FAILURE(DialogFill::fill(d, {{"Enope", "x"}}), "no control RowsDialog.Enope");
 }
 
 TEST(ElementDialog, Filters)

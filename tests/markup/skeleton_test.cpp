@@ -50,6 +50,11 @@ TEST(DocumentType, PutAtTheTop)
         {"replaces a last line without break", dtd2, dtd3, {dtd3}},
         {"goes above text", "<HTML>\n", dtd2, {dtd2, "<HTML>"}},
         {"a type spelled otherwise is not one", "<!doctype html>\n", dtd2, {dtd2, "<!doctype html>"}},
+        // The rule looks at exactly 15 characters: the blank after "html" is one of them.
+        {"a modern type differs in its 15th character", "<!DOCTYPE html>\n<HTML>\n", dtd2,
+         {dtd2, "<!DOCTYPE html>", "<HTML>"}},
+        {"14 characters are not the 15", "<!DOCTYPE html", dtd3, {dtd3, "<!DOCTYPE html"}},
+        {"any 15th-character blank counts", "<!DOCTYPE html x>\n", dtdN, {dtdN}},
     };
     for (const auto &row : table) {
         StringTarget t(row.text);
