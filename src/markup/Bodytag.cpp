@@ -7,7 +7,7 @@
 #include "markup/Compose.h"
 #include "markup/CopyRule.h"
 #include "markup/EditTarget.h"
-#include "markup/PageEdit.h"
+#include "markup/ActiveEditor.h"
 #include "markup/PicturePicker.h"
 #include "platform/Modal.h"
 
@@ -544,7 +544,7 @@ void TMain::actualizaCamposBody()
 void TMain::actualizaBody()
 {
     bool oldTag = false;
-    editPage(activeEditor(), [&](EditTarget &t) { oldTag = writeBodyLines(t, bodySettings, styleMode); });
+    onActiveEditor(this, [&](EditTarget &t) { oldTag = writeBodyLines(t, bodySettings, styleMode); });
     if (oldTag)
         Modal::message(QStringLiteral("You must erase manually the old tag."), Modal::Kind::Information,
                        Modal::Buttons::Ok, this);

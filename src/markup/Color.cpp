@@ -3,7 +3,7 @@
 #include "frame/Mainf.h"
 #include "markup/ColorGroup.h"
 #include "markup/EditTarget.h"
-#include "markup/PageEdit.h"
+#include "markup/ActiveEditor.h"
 #include "platform/Modal.h"
 
 #include <QGroupBox>
@@ -71,7 +71,11 @@ void TMain::Colors(const QString &initial)
     if (result == QLatin1String("none"))
         return;
     if (inPlace) {
-        editPage(noted.data(), [&](EditTarget &t) { replaceColorInPlace(t, result); });
+        if (!noted)
+            return;
+        CommandScope scope(noted);
+        MemoTarget target(noted->Memo1);
+        replaceColorInPlace(target, result);
         return;
     }
     tagDoble(fontColorOpening(result), QStringLiteral("</FONT>"));

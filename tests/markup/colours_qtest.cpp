@@ -1,5 +1,6 @@
 // Colours, inline images, body properties and background sound on a real main window with a
 // real editing window, the dialogs answered through the modal seam.
+#include "QtTestMain.h"
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
@@ -387,5 +388,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ColoursTest)
+VELORIN_QTEST_MAIN(ColoursTest)
 #include "colours_qtest.moc"

@@ -90,8 +90,9 @@ TEST_F(CopyRule, Plans)
         } else {
             EXPECT_EQ(p.reference, QString(row.reference)) << row.name;
         }
-        if (row.action == PictureCopyPlan::Copy)
+        if (row.action == PictureCopyPlan::Copy) {
             EXPECT_EQ(p.target, page + row.reference) << row.name;
+        }
     }
 }
 
