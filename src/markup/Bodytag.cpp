@@ -433,7 +433,6 @@ void TBody::showEvent(QShowEvent *e)
 
 void TBody::applyVariant(const QString &code)
 {
-    m_mode = code;
     if (code == QLatin1String("N")) {
         micro->hide();
         CFix->hide();
@@ -484,7 +483,7 @@ TBodySettings TBody::settings() const
     s.sound = QFileInfo(trimSpaces(EBGS->text())).fileName();
     if (!s.sound.isEmpty() && loop->isChecked())
         s.sound += QString::fromLatin1(loopWord);
-    if (m_mode != QLatin1String("N")) {
+    if (TagText != QLatin1String("N")) {
         // Also when the controls are hidden: they hold what was read from the page.
         s.leftMargin = trimSpaces(ELM->text()).left(6);
         s.topMargin = trimSpaces(ETM->text()).left(6);

@@ -92,7 +92,6 @@ private:
     void updatePreview();
     QString m_readBackground;   // the background as read from the page
     QString m_background;       // the background as the BODY line names it, after OK
-    QString m_mode;
     QWidget *m_fields = nullptr;
     QLabel *m_marginLabels[2] = {nullptr, nullptr};
 };

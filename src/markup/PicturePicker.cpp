@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -86,9 +87,12 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
     connect(DirectoryListBox1, &QTreeView::activated, this, [this](const QModelIndex &i) {
         setFolder(m_folders->filePath(i));
     });
-    connect(FileListBox1, &QListView::clicked, this, [this](const QModelIndex &i) {
-        pickFile(m_files->fileName(i));
-    });
+    // A click or the arrow keys: the file becomes the picture.
+    connect(FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &i) {
+                if (i.isValid())
+                    pickFile(m_files->fileName(i));
+            });
     connect(FileListBox1, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
         pickFile(m_files->fileName(i));
         emit doubleClicked(QDir(m_folder).filePath(m_files->fileName(i)));

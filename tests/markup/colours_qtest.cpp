@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -364,6 +366,41 @@ private slots:
         QCOMPARE(ed->memoText().split(QLatin1Char('\n')).at(2),
                  QStringLiteral("<BODY BACKGROUND=\"Back.gif\" BGCOLOR=#FFFFFF TEXT=#000000 LINK=#000066 ALINK=#FF0000 VLINK=#808080>"));
         QVERIFY(QFile::exists(site + QStringLiteral("Back.gif")));
+        QVERIFY(script.allUsed());
+    }
+
+    void bodyPickerFillsTheBackgroundAndTheFreeAreaPicksTheActiveLink()
+    {
+        picture(pics + QStringLiteral("Tile.JPG"));
+        Tedicion *ed = openPage(QString(), site + QStringLiteral("index.htm"));
+        ModalScript script;
+        bool hiddenAtFirst = false, shownBySimage = false, hiddenByClose = false;
+        QString activeLink;
+        script.answerColor(QColor(0, 255, 0));
+        script.answerDialog([&](QDialog &d) {
+            auto *picker = d.findChild<PicturePicker *>(QStringLiteral("abrir"));
+            hiddenAtFirst = picker->isHidden();
+            child<QToolButton>(d, "Simage")->click();
+            shownBySimage = picker->isVisible();
+            picker->setFolder(pics);
+            auto *model = static_cast<QFileSystemModel *>(picker->FileListBox1->model());
+            if (!QTest::qWaitFor([&] { return model->rowCount(picker->FileListBox1->rootIndex()) == 1; }, 5000))
+                return false;
+            picker->FileListBox1->setCurrentIndex(model->index(pics + QStringLiteral("Tile.JPG")));
+            child<QPushButton>(d, "Button2")->click();   // "Close"
+            hiddenByClose = picker->isHidden();
+            auto *panel = child<QWidget>(d, "Panel");
+            QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 3, panel->height() - 3));
+            activeLink = child<QSpinBox>(d, "AG")->text();
+            return true;
+        });
+        run(QStringLiteral("Body tags"));
+        QVERIFY(hiddenAtFirst);
+        QVERIFY(shownBySimage);
+        QVERIFY(hiddenByClose);
+        QCOMPARE(activeLink, QStringLiteral("255"));
+        QCOMPARE(ed->memoText(), QStringLiteral("<BODY BACKGROUND=\"Tile.JPG\" BGCOLOR=#FFFFFF TEXT=#000000 LINK=#000066>\n"));
+        QVERIFY(QFile::exists(site + QStringLiteral("Tile.JPG")));
         QVERIFY(script.allUsed());
     }
 
