@@ -2,7 +2,7 @@
 // in Memo1 and the rendered page in Viewer (one of the two visible at a time).
 #pragma once
 
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 
 #include <QMdiSubWindow>
 #include <functional>
@@ -82,9 +82,7 @@ public:
     void Grabar1Click();
     void Grabarcomo1Click();
     bool MainGrabar();
-    void Encrypt1Click();   // defined with the scrambled pages
-    // Runs "Save as Encrypted..." while the scrambled-pages command is linked in.
-    static std::function<void(Tedicion *)> encryptCommand;
+    void Encrypt1Click();
 
     // ---- Window ----------------------------------------------------------------------------
     void ajustaVentana();

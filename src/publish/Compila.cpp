@@ -4,6 +4,7 @@
 #include "frame/Utiles.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"
+#include "platform/TextFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -86,18 +86,6 @@ QString folderOf(const QString &path)
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return dir;
-}
-
-// Replaces the file atomically; on failure the old file stays and the reason is given.
-bool writeFileAtomically(const QString &fileName, const QByteArray &bytes, QString &error)
-{
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
 }
 
 void reportWriteFailure(const QString &fileName, const QString &error, QWidget *parent)
@@ -510,7 +498,7 @@ QStringList Tcompilar::articles() const
     return out;
 }
 
-Publication Tcompilar::publication() const { return {options(), articles(), pubLatin1}; }
+Publication Tcompilar::publication() const { return {options(), articles(), pubFormat}; }
 
 ArticleList Tcompilar::articleList() const
 {
@@ -686,7 +674,7 @@ bool Tcompilar::savePub(const std::optional<QStringList> &pageNames)
             return false;
     }
     QString error;
-    if (!writeFileAtomically(file, bytes, error)) {
+    if (!writeFileAtomically(file, bytes, &error)) {
         reportWriteFailure(file, error, this);
         return false;
     }
@@ -738,24 +726,20 @@ void Tcompilar::BtnOpenClick()
 
 bool Tcompilar::loadPub(const QString &fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a pipe or a device is refused before anything opens it.
+    QByteArray bytes;
+    if (!readWholeFile(fileName, bytes)) {
         Modal::beep();
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        Modal::beep();
-        return false;
-    }
-    f.close();
     const Publication pub = readPub(bytes);
+    bytes = QByteArray();
 
     setWindowTitle(QFileInfo(fileName).fileName());
     publicationDir = folderOf(fileName);
     saveFileName = QFileInfo(fileName).fileName();
     saveInitialDir = publicationDir;
-    pubLatin1 = pub.latin1;
+    pubFormat = pub.format;
     setCompileEnabled(true);
     setOptions(pub.options);
     setArticleList(ArticleList(pub.articles));

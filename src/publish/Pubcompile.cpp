@@ -10,10 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -40,14 +38,6 @@ bool matchesAt(const char *p, qsizetype n, qsizetype at, const char *word)
     return true;
 }
 
-bool validUtf8(const QByteArray &data)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(data);
-    Q_UNUSED(decoded);
-    return !decoder.hasError();
-}
-
 Modal::Answer say(const QString &text, Modal::Kind kind, QWidget *parent,
                   Modal::Buttons buttons = Modal::Buttons::Ok)
 {
@@ -60,7 +50,7 @@ QString lower(const QString &s) { return s.toLower(); }
 
 // ---- The page scan ------------------------------------------------------------------------
 
-QList<ScanHit> scanPage(const QByteArray &page)
+QList<ScanHit> scanPage(const QByteArray &bytes)
 {
     struct Test { const char *word; ScanTest kind; };
     static const Test tests[] = {
@@ -69,9 +59,21 @@ QList<ScanHit> scanPage(const QByteArray &page)
         {"<A HREF", ScanTest::Link},
         {"<BGSOUND", ScanTest::Sound},
     };
+    // The values are decoded as the page is. A UTF-16 page is scanned in its UTF-8 form, where
+    // the tags stand as single bytes.
+    QByteArray page = bytes;
+    PageFormat::Encoding encoding;
+    {
+        const PageDocument doc = decodePage(bytes);
+        encoding = doc.format.encoding;
+        if (encoding == PageFormat::Utf16LE || encoding == PageFormat::Utf16BE) {
+            page = doc.text.toUtf8();
+            encoding = PageFormat::Utf8;
+        }
+    }
+    const bool utf8 = encoding == PageFormat::Utf8;
     const char *p = page.constData();
     const qsizetype n = page.size();
-    const bool utf8 = validUtf8(page);
 
     // The opening quote of a tag at i is the first quote at or after i, and its closing quote
     // the first after that; both only move forward as the walk does, so the scan is linear.
@@ -100,7 +102,7 @@ QList<ScanHit> scanPage(const QByteArray &page)
                 break;
             // At most maxScanValue characters: never more than four bytes each.
             const QByteArray raw = page.mid(q + 1, std::min<qsizetype>(e - q - 1, 4 * maxScanValue));
-            QString value = utf8 ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
+            QString value = utf8 ? QString::fromUtf8(raw) : decodeWindows1252(raw);
             if (value.size() > maxScanValue) {
                 value.truncate(maxScanValue);
                 if (value.back().isHighSurrogate())
@@ -291,8 +293,9 @@ bool DiskFileOps::exists(const QString &path)
 
 FileOps::Read DiskFileOps::readAll(const QString &path, QByteArray &data)
 {
+    // Only a regular file is opened: a pipe would wait for a writer, a device never end.
     QFile f(path);
-    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+    if (!isRegularFile(path) || !f.open(QIODevice::ReadOnly))
         return Read::CannotOpen;
     const qint64 size = f.size();
     data = f.readAll();
@@ -309,7 +312,7 @@ bool DiskFileOps::setCurrent(const QString &path) { return QDir::setCurrent(path
 bool DiskFileOps::copy(const QString &source, const QString &target)
 {
     QFile in(source);
-    if (QFileInfo(source).isDir() || !in.open(QIODevice::ReadOnly))
+    if (!isRegularFile(source) || !in.open(QIODevice::ReadOnly))
         return false;
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -340,18 +343,9 @@ QList<ScrambleFault> DiskFileOps::scramble(const QString &source, const QString 
     return encArchi(source, target, scrambleSettings(), HteTarget::New);
 }
 
-bool DiskFileOps::writeLines(const QString &path, const QStringList &lines, bool latin1)
+bool DiskFileOps::writeLines(const QString &path, const QStringList &lines, const PageFormat &format)
 {
-    QSaveFile f(path);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = pubFileBytes(lines, latin1);
-    if (f.write(data) != data.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return writeFileAtomically(path, joinTextLines(lines, format));
 }
 
 QList<DirEntry> DiskFileOps::entries(const QString &path)
@@ -485,7 +479,7 @@ bool PubCompiler::writeSetupIni(const QString &outDir)
     const QList<DirEntry> entries = orderEntries(m_ops.entries(outDir), m_writeOrder);
     const QString path = outDir + setupIni;
     // In the publication file's own form, so that both name the pages alike.
-    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup), m_in.publicationLatin1)) {
+    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup), m_in.publicationFormat)) {
         say(QStringLiteral("Cannot write ") + path, Modal::Kind::Error, dialogParent);
         return false;
     }
@@ -571,7 +565,7 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         if (!in.publicationFile.isEmpty() && in.publicationLines) {
             const QString copy = outDir + in.publicationFile;
             if (!m_ops.writeLines(copy, in.publicationLines(publicationCopyPages(in.articles, in.scramble)),
-                                  in.publicationLatin1)) {
+                                  in.publicationFormat)) {
                 if (onBusyCursor)
                     onBusyCursor(false);
                 say(QStringLiteral("Cannot write ") + copy, Modal::Kind::Error, dialogParent);

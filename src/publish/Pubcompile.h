@@ -4,6 +4,7 @@
 // values and a small file-operations interface; no widget is touched.
 #pragma once
 
+#include "platform/TextFiles.h"
 #include "publish/Htefile.h"
 
 #include <QByteArray>
@@ -104,8 +105,8 @@ public:
     virtual bool copy(const QString &source, const QString &target) = 0;
     // Throws ProgramError on an input or output error.
     virtual QList<ScrambleFault> scramble(const QString &source, const QString &target) = 0;
-    // Lines ended by CR LF, as UTF-8 (or single bytes when asked and they fit).
-    virtual bool writeLines(const QString &path, const QStringList &lines, bool latin1 = false) = 0;
+    // Lines ended by CR LF, in the form given (TextFiles.h, joinTextLines).
+    virtual bool writeLines(const QString &path, const QStringList &lines, const PageFormat &format = PageFormat()) = 0;
     // The entries of a folder (no "." and ".."), a folder's size the total of its files.
     virtual QList<DirEntry> entries(const QString &path) = 0;
 };
@@ -120,7 +121,7 @@ public:
     bool setCurrent(const QString &path) override;
     bool copy(const QString &source, const QString &target) override;
     QList<ScrambleFault> scramble(const QString &source, const QString &target) override;
-    bool writeLines(const QString &path, const QStringList &lines, bool latin1 = false) override;
+    bool writeLines(const QString &path, const QStringList &lines, const PageFormat &format = PageFormat()) override;
     QList<DirEntry> entries(const QString &path) override;
 };
 
@@ -135,7 +136,7 @@ struct CompileInput {
     bool scramble = false;
     // The lines of the publication file with the given page list.
     std::function<QStringList(const QStringList &pages)> publicationLines;
-    bool publicationLatin1 = false;  // the publication file is single-byte: its copy too
+    PageFormat publicationFormat;    // the form of the publication file: its copy and setup.ini too
 };
 
 class PubCompiler {

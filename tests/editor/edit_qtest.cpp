@@ -538,17 +538,14 @@ private slots:
         QVERIFY(!main->Window1->menuAction()->isVisible());
     }
 
-    void encryptItemWaitsForItsCommand()
+    void encryptItemRunsTheCommand()
     {
         Tedicion *ed = open(QStringLiteral("page.htm"), "x");
-        const auto linked = Tedicion::encryptCommand;
-        Tedicion::encryptCommand = nullptr;
-        ed->Encrypt1->trigger(); // no command linked: nothing happens
-        Tedicion *got = nullptr;
-        Tedicion::encryptCommand = [&got](Tedicion *e) { got = e; };
+        ModalScript script;
+        script.cancelFile();
         ed->Encrypt1->trigger();
-        Tedicion::encryptCommand = linked;
-        QCOMPARE(got, ed);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().at(0).request.filter, QStringLiteral("Encrypted html files|*.hte"));
     }
 
     void closingTheLastWindowTurnsTheFrameOff()
