@@ -175,9 +175,9 @@ bool isSafeRelativeName(const QString &name)
 
 bool isPlainFolderName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+    return !trimSpaces(name).isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QChar(0));
+        && !name.contains(QChar(0)) && !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'));
 }
 
 QStringList distinctNames(const QStringList &salida)
@@ -285,6 +285,8 @@ QStringList setupIniLines(bool hasFiles, const QList<DirEntry> &entries, const S
 
 bool DiskFileOps::readable(const QString &path) { return fileReadable(path); }
 
+QString DiskFileOps::realPath(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
+
 bool DiskFileOps::exists(const QString &path)
 {
     const QFileInfo info(path);
@@ -379,6 +381,29 @@ QString PubCompiler::inPub(const QString &name) const
     return QDir(m_in.publicationDir).filePath(name);
 }
 
+PubCompiler::Source PubCompiler::judge(const QString &name, QString *real)
+{
+    if (!isSafeRelativeName(name))
+        return Source::Refused;
+    if (m_pubReal.isEmpty()) {
+        QString folder = m_in.publicationDir;
+        if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        m_pubReal = m_ops.realPath(folder);
+        if (m_pubReal.isEmpty())
+            return Source::Missing;
+    }
+    const QString r = m_ops.realPath(inPub(name));
+    if (r.isEmpty())
+        return Source::Missing;
+    const QString inside = m_pubReal.endsWith(QLatin1Char('/')) ? m_pubReal : m_pubReal + QLatin1Char('/');
+    if (!r.startsWith(inside))
+        return Source::Refused;
+    if (real)
+        *real = r;
+    return Source::Inside;
+}
+
 void PubCompiler::noteWritten(const QString &relative)
 {
     const QString top = relative.section(QLatin1Char('/'), 0, 0);
@@ -396,8 +421,13 @@ void PubCompiler::progress(const QString &text)
 
 void PubCompiler::addLinkedFiles(const QString &page)
 {
+    // A page that lies outside the publication is not read; copying it gives the copy error.
+    QString real;
+    const Source source = judge(page, &real);
+    if (source == Source::Refused)
+        return;
     QByteArray data;
-    switch (m_ops.readAll(inPub(page), data)) {
+    switch (source == Source::Inside ? m_ops.readAll(real, data) : FileOps::Read::CannotOpen) {
     case FileOps::Read::CannotOpen:
         say(QStringLiteral("Missing file:  in ") + page, Modal::Kind::Warning, dialogParent);
         return;
@@ -408,7 +438,17 @@ void PubCompiler::addLinkedFiles(const QString &page)
         break;
     }
     try {
-        const auto readable = [this](const QString &value) { return m_ops.readable(inPub(value)); };
+        // A value is judged before anything probes it. One that is refused goes to the list, where
+        // copying it gives the copy error; a URL or drive form is no file of the publication.
+        const auto readable = [this](const QString &value) {
+            QString file;
+            switch (judge(value, &file)) {
+            case Source::Inside: return m_ops.readable(file);
+            case Source::Missing: return false;
+            case Source::Refused: break;
+            }
+            return !value.isEmpty() && !value.contains(QLatin1Char(':')) && !value.contains(QChar(0));
+        };
         for (const ScanHit &hit : scanPage(data)) {
             for (const CollectStep &step : collectSteps(hit, readable)) {
                 if (step.what == CollectStep::Add) {
@@ -439,6 +479,13 @@ bool PubCompiler::copySalidaFiles(const QString &outDir, bool scramble)
             ok = false;
             continue;
         }
+        // The file copied is the one judged: its real path inside the publication folder.
+        QString source;
+        if (judge(item.name, &source) != Source::Inside) {
+            say(copyError, Modal::Kind::Error, dialogParent);
+            ok = false;
+            continue;
+        }
         const QString target = outDir + item.target;
         const QString folder = QFileInfo(target).path();
         if (item.target.contains(QLatin1Char('/')) && !m_ops.makePath(folder)) {
@@ -448,17 +495,18 @@ bool PubCompiler::copySalidaFiles(const QString &outDir, bool scramble)
         }
         if (item.action == CopyItem::Scramble) {
             try {
-                const QList<ScrambleFault> faults = m_ops.scramble(inPub(item.name), target);
+                const QList<ScrambleFault> faults = m_ops.scramble(source, target);
                 noteWritten(item.target);
                 if (!faults.isEmpty())
                     scrambleFaults.append({item.name, faults});
             } catch (const std::exception &) {
-                say(QStringLiteral("Copy files failure"), Modal::Kind::Error, dialogParent);
-                return false;
+                // Named as a failed copy is: the page, then the next file.
+                say(copyError, Modal::Kind::Error, dialogParent);
+                ok = false;
             }
             continue;
         }
-        if (!m_ops.copy(inPub(item.name), target)) {
+        if (!m_ops.copy(source, target)) {
             say(copyError, Modal::Kind::Error, dialogParent);
             ok = false;
             continue;
@@ -494,6 +542,7 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         return;
     }
     m_in = in;
+    m_pubReal.clear();
     salida.clear();
     compileFailed = false;
     scrambleFaults.clear();
@@ -551,14 +600,28 @@ void PubCompiler::copyfilespub(const CompileInput &in)
             progress(QStringLiteral("Processing ")
                      + (scrambles(article, in.scramble) ? changeFileExt(article, QStringLiteral(".hte")) : article));
         }
-        if (m_ops.readable(inPub(QStringLiteral("help.htm")))) {
-            salida << QStringLiteral("help.htm");
-            addLinkedFiles(QStringLiteral("help.htm"));
+        // "help.htm" and "logo.bmp" of the publication folder; one that is a link to a file
+        // outside it goes to the list unread, and copying it gives the copy error.
+        const QString help = QStringLiteral("help.htm"), logo = QStringLiteral("logo.bmp");
+        QString real;
+        switch (judge(help, &real)) {
+        case Source::Inside:
+            if (!m_ops.readable(real))
+                break;
+            salida << help;
+            addLinkedFiles(help);
             if (compileFailed)
                 return;
+            break;
+        case Source::Refused:
+            salida << help;
+            break;
+        case Source::Missing:
+            break;
         }
-        if (m_ops.readable(inPub(QStringLiteral("logo.bmp"))))
-            salida << QStringLiteral("logo.bmp");
+        const Source logoSource = judge(logo, &real);
+        if (logoSource == Source::Refused || (logoSource == Source::Inside && m_ops.readable(real)))
+            salida << logo;
 
         // The publication copy, written here directly: the publication's own file, name and
         // modified state stay as they were.

@@ -51,7 +51,8 @@ QString extractFileExt(const QString &name);
 // A name taken from a page may be copied: relative, no "..", no drive or URL form, no empty
 // part. Subfolders ("img/a.gif") are allowed.
 bool isSafeRelativeName(const QString &name);
-// A typed name for the distribution folder: one plain name.
+// A typed name for the distribution folder: one plain name (no separator, not "." or "..",
+// not blanks only, no NUL and no line break).
 bool isPlainFolderName(const QString &name);
 
 // The distinct names of the files to distribute: sorted without regard to case (exact
@@ -98,6 +99,9 @@ public:
     virtual ~FileOps() = default;
     enum class Read { Ok, CannotOpen, Short };
     virtual bool readable(const QString &path) = 0;
+    // The real path of an existing entry (links followed, canonical); empty when there is none.
+    // Resolving opens nothing.
+    virtual QString realPath(const QString &path) = 0;
     virtual bool exists(const QString &path) = 0;
     virtual Read readAll(const QString &path, QByteArray &data) = 0;
     virtual bool makePath(const QString &path) = 0;
@@ -115,6 +119,7 @@ public:
 class DiskFileOps : public FileOps {
 public:
     bool readable(const QString &path) override;
+    QString realPath(const QString &path) override;
     bool exists(const QString &path) override;
     Read readAll(const QString &path, QByteArray &data) override;
     bool makePath(const QString &path) override;
@@ -167,10 +172,21 @@ public:
 
     // The publication for addLinkedFiles/copySalidaFiles/writeSetupIni used one by one
     // (copyfilespub sets it itself); salida and the other state are kept.
-    void setInput(const CompileInput &in) { m_in = in; }
+    void setInput(const CompileInput &in)
+    {
+        m_in = in;
+        m_pubReal.clear();
+    }
+
+    // Where a name of the publication stands, judged before anything opens or probes it: a
+    // name that is not a plain relative one, or whose real path (links followed) lies outside
+    // the publication folder, is refused; `real` gets the real path of one inside.
+    enum class Source { Inside, Missing, Refused };
+    Source judge(const QString &name, QString *real = nullptr);
 
 private:
     QString inPub(const QString &name) const;
+    QString m_pubReal;   // the publication folder's real path
     void noteWritten(const QString &relative);
     void progress(const QString &text);
     FileOps &m_ops;
