@@ -177,7 +177,7 @@ private slots:
         ModalScript script;
         QPointer<Tedicion> ed = open(QStringLiteral("page.htm"), "old\r\n");
         QTest::keyClicks(ed->Memo1, QStringLiteral("x"));
-        script.answer(Modal::Answer(answer));
+        script.answer(Modal::Answer(answer), QStringLiteral("Save the changes to page.htm?"));
         ed->Cerrar1->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(script.messages(), QStringList{QStringLiteral("Save the changes to page.htm?")});
@@ -200,7 +200,7 @@ private slots:
         ModalScript script;
         QPointer<Tedicion> ed = untitled({QStringLiteral("<HTML>"), QStringLiteral("</HTML>")});
         QVERIFY(ed->modified);
-        script.answer(Modal::Answer::Yes).cancelFile();
+        script.answer(Modal::Answer::Yes, QStringLiteral("Save the changes to")).cancelFile();
         ed->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!ed.isNull());
@@ -248,12 +248,12 @@ private slots:
         writeBytes(path(QStringLiteral("there.htm")), "there");
         Tedicion *ed = open(QStringLiteral("page.htm"), "page");
         // Cancel writes nothing and keeps the window's name, even for an unchanged page.
-        script.answerFile(path(QStringLiteral("there.htm")), 1).answer(Modal::Answer::Cancel);
+        script.answerFile(path(QStringLiteral("there.htm")), 1).answer(Modal::Answer::Cancel, QStringLiteral("File exists. Overwrite?"));
         ed->Grabarcomo1Click();
         QCOMPARE(script.messages(), QStringList{QStringLiteral("File exists. Overwrite?")});
         QCOMPARE(readBytes(path(QStringLiteral("there.htm"))), QByteArray("there"));
         QCOMPARE(ed->nombre->text(), path(QStringLiteral("page.htm")));
-        script.answerFile(path(QStringLiteral("there.htm")), 1).answer(Modal::Answer::Yes);
+        script.answerFile(path(QStringLiteral("there.htm")), 1).answer(Modal::Answer::Yes, QStringLiteral("File exists. Overwrite?"));
         ed->Grabarcomo1Click();
         QCOMPARE(readBytes(path(QStringLiteral("there.htm"))), QByteArray("page"));
         QCOMPARE(ed->windowTitle(), path(QStringLiteral("there.htm")));
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(ed->modified);
         QVERIFY(QFileInfo(path(QStringLiteral("page.htm"))).isDir());
         // The close question then keeps the window open.
-        script.answer(Modal::Answer::Yes);
+        script.answer(Modal::Answer::Yes, QStringLiteral("Save the changes to"));
         QVERIFY(!ed->mayClose());
     }
 

@@ -84,12 +84,12 @@ private slots:
         QCOMPARE(script.shown().at(0).request.filter, QStringLiteral("Text documents (*.htm;*.txt)|*.htm;*.txt"));
         QCOMPARE(script.shown().at(0).request.defaultSuffix, QStringLiteral("htm"));
 
-        script.answerFile(path(QStringLiteral("Missing Page.HTM"))).answer(Modal::Answer::Cancel);
+        script.answerFile(path(QStringLiteral("Missing Page.HTM"))).answer(Modal::Answer::Cancel, QStringLiteral("File not exists. Continue?"));
         QCOMPARE(main->OPENDia(QStringLiteral("x|*.*")), QStringLiteral("cancel"));
         QCOMPARE(script.messages(), QStringList{QStringLiteral("File not exists. Continue?")});
 
         // Yes goes on to the page opening, which warns with the name in upper case.
-        script.answerFile(path(QStringLiteral("Missing J\u00F6rg.htm"))).answer(Modal::Answer::Yes).answer(Modal::Answer::Ok);
+        script.answerFile(path(QStringLiteral("Missing J\u00F6rg.htm"))).answer(Modal::Answer::Yes, QStringLiteral("File not exists. Continue?")).answer(Modal::Answer::Ok, QStringLiteral(" not exists"));
         main->Open1->trigger();
         QCOMPARE(script.messages().last(), QStringLiteral("MISSING J\u00F6RG.HTM not exists"));
         QVERIFY(main->editors().isEmpty());
@@ -244,7 +244,7 @@ private slots:
         main->OpenHTM(path(QStringLiteral("a.htm")));
         QTest::keyClicks(main->activeEditor()->Memo1, QStringLiteral("x"));
         ModalScript script;
-        script.answer(Modal::Answer::Cancel);
+        script.answer(Modal::Answer::Cancel, QStringLiteral("Save the changes to a.htm?"));
         main->salirClick();
         QCOMPARE(main->editors().size(), 1);
         QVERIFY(!QFile::exists(programDir + QStringLiteral("recent.ini")));

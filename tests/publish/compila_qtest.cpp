@@ -369,7 +369,7 @@ private slots:
         // Save as onto the existing file, answered Cancel: nothing changes.
         const QByteArray before = readAll(file);
         w->nombre->setText("Changed");
-        script->answerFile(file).answer(Modal::Answer::Cancel);
+        script->answerFile(file).answer(Modal::Answer::Cancel, QStringLiteral("File exists. Overwrite?"));
         QVERIFY(!w->saveAsPub());
         QCOMPARE(script->messages().last(), QStringLiteral("File exists. Overwrite?"));
         QCOMPARE(readAll(file), before);
@@ -378,7 +378,7 @@ private slots:
 
         // Another extension is replaced by ".pub"; Yes replaces an existing file.
         writeFile(tmp("other.pub"), "old");
-        script->answerFile(tmp("other.txt")).answer(Modal::Answer::Yes);
+        script->answerFile(tmp("other.txt")).answer(Modal::Answer::Yes, QStringLiteral("File exists. Overwrite?"));
         QVERIFY(w->saveAsPub());
         QCOMPARE(readAll(tmp("other.pub")), writePub(w->publication()));
         QVERIFY(!QFile::exists(tmp("other.txt")));

@@ -156,7 +156,7 @@ TEST_F(Compile, MissingPageAskedTwiceAndOkGoesOn)
     page("here.gif", "g");
     in.articles = {"a.htm"};
     ModalScript script;
-    script.answerInput("TEMP").answer(Modal::Answer::Ok).answer(Modal::Answer::Ok);
+    script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: gone.htm").answer(Modal::Answer::Ok, "Missing file: gone.htm");
     compiler.copyfilespub(in);
     EXPECT_EQ(script.messages(), (QStringList{"Missing file: gone.htm in a.htm", "Missing file: gone.htm in a.htm",
                                               success()}));
@@ -172,7 +172,7 @@ TEST_F(Compile, CancelOnTheFirstQuestionStopsQuietly)
     page("b.htm", "<IMG SRC=\"never.gif\">");
     in.articles = {"a.htm", "b.htm"};
     ModalScript script;
-    script.answerInput("TEMP").answer(Modal::Answer::Cancel);
+    script.answerInput("TEMP").answer(Modal::Answer::Cancel, "Missing file: gone.gif");
     compiler.copyfilespub(in);
     EXPECT_EQ(script.messages(), QStringList{"Missing file: gone.gif in a.htm"});
     EXPECT_TRUE(compiler.compileFailed);
@@ -424,7 +424,7 @@ TEST_F(Compile, NamesAreJudgedBeforeAnythingProbesThem)
                       + "\"><IMG SRC=\"/dev/zero\"><A HREF=\"http://example.com/x.htm\">x</A>");
     in.articles = {"a.htm", "../outside.gif"};
     ModalScript script;
-    script.answerInput("TEMP").answer(Modal::Answer::Ok).answer(Modal::Answer::Ok);
+    script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: http").answer(Modal::Answer::Ok, "Missing file: http");
     c.copyfilespub(in);
     for (const QString &p : probe.probed)
         EXPECT_TRUE(QDir::cleanPath(p).startsWith(pub)) << p.toStdString();
@@ -441,7 +441,7 @@ TEST_F(Compile, PipesAndDevicesAreNotOpened)
     page("a.htm", "<IMG SRC=\"pipe.gif\">");
     in.articles = {"a.htm", "pipe.htm", "zero.htm"};
     ModalScript script;
-    script.answerInput("TEMP").answer(Modal::Answer::Ok);
+    script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: pipe.gif");
     compiler.copyfilespub(in);
     EXPECT_TRUE(pipePage.finish() && pipePicture.finish()) << "a pipe was opened";
     EXPECT_EQ(script.messages(), (QStringList{"Missing file: pipe.gif in a.htm", "Missing file:  in pipe.htm",
@@ -486,7 +486,7 @@ TEST_F(Compile, UnreadableArticleAndFailedCopies)
     page("a.htm", "x");
     in.articles = {"gone.htm", "a.htm"};
     ModalScript script;
-    script.answerInput("TEMP").answer(Modal::Answer::Ok);
+    script.answerInput("TEMP");
     compiler.copyfilespub(in);
     EXPECT_EQ(script.messages(), (QStringList{"Missing file:  in gone.htm", "File gone.htmcopy error",
                                               "Copy files failure"}));

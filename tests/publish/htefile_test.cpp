@@ -356,7 +356,7 @@ TEST_F(SaveAsEncrypted, ExistingTargetAsksAndCancelKeepsIt)
     writeFile(dir.filePath("page.hte"), "keep");
     {
         ModalScript script;
-        script.answerFile(dir.filePath("page.hte")).answer(Modal::Answer::Cancel);
+        script.answerFile(dir.filePath("page.hte")).answer(Modal::Answer::Cancel, "File exists. Overwrite?");
         ed->Encrypt1Click();
         EXPECT_EQ(script.messages(), QStringList{"File exists. Overwrite?"});
         EXPECT_EQ(script.shown().at(1).buttons, Modal::Buttons::YesCancel);
@@ -364,7 +364,7 @@ TEST_F(SaveAsEncrypted, ExistingTargetAsksAndCancelKeepsIt)
         EXPECT_EQ(readFile(dir.filePath("page.hte")), QByteArray("keep"));
     }
     ModalScript script;
-    script.answerFile(dir.filePath("page.hte")).answer(Modal::Answer::Yes);
+    script.answerFile(dir.filePath("page.hte")).answer(Modal::Answer::Yes, "File exists. Overwrite?");
     ed->Encrypt1Click();
     EXPECT_EQ(readFile(dir.filePath("page.hte")), scrambledPage());
 }
@@ -396,7 +396,7 @@ TEST_F(SaveAsEncrypted, NeverScramblesOntoItsOwnSource)
     const QString self = dir.filePath("self.hte");
     ed->nombre->setText(self);
     ModalScript script;
-    script.answerFile(self).answer(Modal::Answer::Yes);
+    script.answerFile(self).answer(Modal::Answer::Yes, "File exists. Overwrite?");
     ed->Encrypt1Click();
     EXPECT_TRUE(readFile(self).startsWith("Hello"));
     ASSERT_EQ(script.messages().size(), 1);
