@@ -878,7 +878,8 @@ void TMain::OpenHTM(const QString &path)
 
 void TMain::agregaFIleOPen(const QString &path)
 {
-    if (!recFiles)
+    // recent.ini holds one entry a line: a name with a line break would come back as two.
+    if (!recFiles || path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
         return;
     recFiles->addEntry(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <limits>
 
 Tpreferencias *preferencias = nullptr;
 
@@ -207,6 +208,8 @@ Tpreferencias::Tpreferencias(QWidget *parent) : QDialog(parent)
         button->setAccessibleDescription(QStringLiteral("Browse"));
         edit = new QLineEdit(GroupBox1);
         edit->setObjectName(QString::fromLatin1(editName));
+        // A path read from config.ini is held whole (a line edit cuts at 32767 otherwise).
+        edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setValidator(new SingleLineValidator(edit));
         edit->setFont(msSansSerif(11, true));
         setTextColor(edit, Qt::black);

@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <limits>
 
 // ---- Module globals ----------------------------------------------------------------------
 Tcompilar *compilar = nullptr;
@@ -281,6 +282,8 @@ void Tcompilar::buildOptionsPage()
     auto edit = [this](QFormLayout *form, const char *name, const QString &label, const QString &hint) {
         auto *e = new QLineEdit;
         e->setObjectName(QString::fromLatin1(name));
+        // A value read from a publication file is held whole (a line edit cuts at 32767 otherwise).
+        e->setMaxLength(std::numeric_limits<int>::max());
         e->setToolTip(hint);
         e->setStatusTip(hint);
         QString accessible = label;
