@@ -61,9 +61,40 @@ PageFormat::LineEnd toEditorLines(QString &s)
     return lf >= cr ? PageFormat::Lf : PageFormat::Cr;
 }
 
+// Windows-1252 straight into the editor's text: one pass over the bytes into a string of their
+// size, CR LF and CR written as "\n".
+PageFormat::LineEnd decodeWindows1252Lines(const QByteArray &bytes, QString &out)
+{
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    const qsizetype n = bytes.size();
+    out = QString(n, Qt::Uninitialized);
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    char16_t *w = reinterpret_cast<char16_t *>(out.data());
+    char16_t *const start = w;
+    for (qsizetype r = 0; r < n; ++r) {
+        const unsigned char b = p[r];
+        if (b == '\r') {
+            if (r + 1 < n && p[r + 1] == '\n') {
+                ++crlf;
+                ++r;
+            } else {
+                ++cr;
+            }
+            *w++ = u'\n';
+            continue;
+        }
+        lf += b == '\n';
+        *w++ = (b >= 0x80 && b < 0xA0) ? high1252[b - 0x80] : char16_t(b);
+    }
+    out.truncate(w - start);
+    if (crlf >= lf && crlf >= cr)
+        return PageFormat::CrLf;
+    return lf >= cr ? PageFormat::Lf : PageFormat::Cr;
+}
+
 // Decodes with a converter that reports every invalid or incomplete sequence; an initial
 // byte-order mark was taken off by the caller, a later one stays a character.
-bool decodeStrict(QStringConverter::Encoding encoding, const QByteArray &body, QString &text)
+bool decodeStrict(QStringConverter::Encoding encoding, QByteArrayView body, QString &text)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     text = decoder.decode(body);
@@ -161,7 +192,7 @@ PageDocument decodePage(const QByteArray &bytes)
     bool decoded = false;
     if (bytes.startsWith(utf16LeBom) || bytes.startsWith(utf16BeBom)) {
         const bool le = bytes.startsWith(utf16LeBom);
-        const QByteArray body = bytes.mid(2);
+        const QByteArrayView body = QByteArrayView(bytes).sliced(2);
         if (decodeStrict(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, body, text)
             && validUtf16(text, body.size())) {
             doc.format.encoding = le ? PageFormat::Utf16LE : PageFormat::Utf16BE;
@@ -171,12 +202,18 @@ PageDocument decodePage(const QByteArray &bytes)
     }
     if (!decoded) {
         const bool bom = bytes.startsWith(utf8Bom);
-        if (decodeStrict(QStringConverter::Utf8, bom ? bytes.mid(3) : bytes, text)) {
+        const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+        // Checked first: it stops at the first byte that is not UTF-8, where decoding a
+        // single-byte file as UTF-8 would go on to its end.
+        if (body.isValidUtf8() && decodeStrict(QStringConverter::Utf8, body, text)) {
             doc.format.encoding = PageFormat::Utf8;
             doc.format.byteOrderMark = bom;
         } else {
             doc.format.encoding = PageFormat::Windows1252;
-            text = decodeWindows1252(bytes);
+            text = QString();
+            doc.format.lineEnd = decodeWindows1252Lines(bytes, text);
+            doc.text = std::move(text);
+            return doc;
         }
     }
     doc.format.lineEnd = toEditorLines(text);
