@@ -208,11 +208,18 @@ private slots:
             QCOMPARE(script.messages().size(), 1);
             QVERIFY(script.messages().at(0).startsWith(QStringLiteral("Could not save")));
             QCOMPARE(ed->nombre->text(), path(QStringLiteral("page.htm")));
+            TestFiles::GuardedFifo pipeHte(path(QStringLiteral("pipe.hte")));
+            QVERIFY(pipeHte.made());
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path(QStringLiteral("null.hte"))));
-            script.answerFile(path(QStringLiteral("null.hte")));
-            ed->Encrypt1Click();
-            QCOMPARE(script.messages().size(), 2);
+            for (const QString &target : {QStringLiteral("pipe.hte"), QStringLiteral("null.hte")}) {
+                script.answerFile(path(target));
+                ed->Encrypt1Click();
+            }
+            QCOMPARE(script.messages().size(), 3);
             QVERIFY(script.messages().at(1).contains(QStringLiteral("not a regular file")));
+            QVERIFY(script.messages().at(2).contains(QStringLiteral("not a regular file")));
+            QVERIFY(pipeHte.finish());
+            QVERIFY(!QFileInfo(path(QStringLiteral("pipe.hte"))).isFile());
         }
         exitProgram();
         QVERIFY(pipe.finish());

@@ -449,6 +449,20 @@ TEST_F(Compile, PipesAndDevicesAreNotOpened)
                                               "Copy files failure"}));
 }
 
+// A page that is not UTF-8 names its files in Windows-1252, as it is shown: 0xE9 is "é" and
+// 0x80 the euro sign.
+TEST_F(Compile, SingleBytePageNamesItsFilesInWindows1252)
+{
+    page("a.htm", "<IMG SRC=\"caf\xE9\x80.gif\">");
+    put(pub + QStringLiteral("caf\u00E9\u20AC.gif"), "picture");
+    in.articles = {"a.htm"};
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), QStringList{success()});
+    EXPECT_EQ(read(out() + QStringLiteral("caf\u00E9\u20AC.gif")), QByteArray("picture"));
+}
+
 TEST_F(Compile, SubfolderIsListedInSetupIni)
 {
     page("img/sub.gif", "12345");
