@@ -170,8 +170,6 @@ public:
     bool HTML3Enabled(const ShiftState &shift);
     // Runs the palette row with the caption: title, undo snapshot, then its builder.
     void comandos(QObject *sender, const QString &caption, const ShiftState &shift);
-    // The builder of a row that has one of its own, by the row's code.
-    void runBuilder(int code, const ShiftState &shift);
     // Asks for the document type and puts its line at the top of the page: "cancel", or the
     // fourth character of the line written.
     QString tagDTD();
@@ -179,6 +177,30 @@ public:
     void tagStandard();
     // Appends the page skeleton, with the document-type line of a level "2", "3" or "N".
     void writeHTML(const QString &level);
+
+    // The element builders the command tables run: declared here, each defined beside its
+    // dialog (src/markup).
+    // ---- Builders: Head elements and links -----------------------------------
+
+    // ---- Builders: Block elements, rules and breaks --------------------------
+
+    // ---- Builders: Colours and inline images ---------------------------------
+
+    // ---- Builders: Body properties and background sound ----------------------
+
+    // ---- Builders: Lists -----------------------------------------------------
+
+    // ---- Builders: Table dialogs ---------------------------------------------
+
+    // ---- Builders: Table Expert ----------------------------------------------
+
+    // ---- Builders: Form elements ---------------------------------------------
+
+    // ---- Builders: Font dialogs ----------------------------------------------
+
+    // ---- Builders: Layout elements, anchors and comments ---------------------
+
+    // ---- Builders: Markup menus of the editing window ------------------------
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
     void NewPub1Click();

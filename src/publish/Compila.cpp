@@ -1,4 +1,5 @@
 #include "publish/Compila.h"
+#include "platform/Icons.h"
 
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
@@ -209,7 +210,9 @@ void Tcompilar::buildArticlesPage()
     DownBut = button("DownBut", QStringLiteral("Move article Down"), QStyle::SP_ArrowDown);
     eraseBt = button("eraseBt", QStringLiteral("Exclude article from list"), QStyle::SP_TrashIcon);
     CutBt = button("CutBt", QStringLiteral("Cut article"), QStyle::SP_DialogDiscardButton);
+    CutBt->setIcon(Icons::edit("edit-cut"));
     pasteBt = button("pasteBt", QStringLiteral("Paste article"), QStyle::SP_DialogApplyButton);
+    pasteBt->setIcon(Icons::edit("edit-paste"));
     indexBt = button("indexBt", QStringLiteral("Create index"), QStyle::SP_FileDialogContentsView);
     editar = button("editar", QStringLiteral("Edit article"), QStyle::SP_FileDialogDetailedView);
     h->addStretch(1);

@@ -1,5 +1,6 @@
 // The tags palette on a real main window with a real editing window: building the outlines for
 // each mode, clicks and releases on rows, headings and empty space, roll-up and width.
+#include "QtTestMain.h"
 #include "MainWindowFixture.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -300,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PaletteTest)
+VELORIN_QTEST_MAIN(PaletteTest)
 #include "palette_qtest.moc"
