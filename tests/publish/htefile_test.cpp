@@ -123,8 +123,9 @@ TEST(ScrambleGenerator, EveryDrawPathGivesTheDrawsOfTheOneByOneCode)
                 ASSERT_EQ(made, whole) << p.name << " " << count;
                 ASSERT_EQ(got.left(made), expected) << p.name << " " << s.seed << " " << count;
                 ASSERT_EQ(got.mid(made), QByteArray(count - made, '\xFF')) << p.name; // nothing past them
-                if (made > 0)
+                if (made > 0) {
                     ASSERT_EQ(state, one.state()) << p.name << " " << s.seed << " " << count;
+                }
             }
         }
     }
