@@ -185,6 +185,16 @@ bool fitsWindows1252(const QString &text)
     return true;
 }
 
+PageFormat::Encoding encodingOf(const QByteArray &bytes)
+{
+    if (bytes.startsWith(utf16LeBom) || bytes.startsWith(utf16BeBom)) {
+        const PageFormat::Encoding e = decodePage(bytes).format.encoding;
+        if (e != PageFormat::Windows1252)
+            return e;
+    }
+    return QByteArrayView(bytes).isValidUtf8() ? PageFormat::Utf8 : PageFormat::Windows1252;
+}
+
 PageDocument decodePage(const QByteArray &bytes)
 {
     PageDocument doc;

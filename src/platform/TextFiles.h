@@ -34,6 +34,8 @@ QByteArray encodeWindows1252(const QString &text);
 // True when every character of the text has a byte of its own in Windows-1252.
 bool fitsWindows1252(const QString &text);
 
+// The encoding decodePage takes for the bytes, found without decoding them (but for UTF-16).
+PageFormat::Encoding encodingOf(const QByteArray &bytes);
 // Decodes a file's bytes: the text with its line ends turned into "\n" (built in one pass), the
 // encoding and the line-end style used most (ties: CR LF, then LF, then CR; none: CR LF).
 PageDocument decodePage(const QByteArray &bytes);

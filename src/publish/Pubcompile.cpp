@@ -9,10 +9,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,14 +62,10 @@ QList<ScanHit> scanPage(const QByteArray &bytes)
     // The values are decoded as the page is. A UTF-16 page is scanned in its UTF-8 form, where
     // the tags stand as single bytes.
     QByteArray page = bytes;
-    PageFormat::Encoding encoding;
-    {
-        const PageDocument doc = decodePage(bytes);
-        encoding = doc.format.encoding;
-        if (encoding == PageFormat::Utf16LE || encoding == PageFormat::Utf16BE) {
-            page = doc.text.toUtf8();
-            encoding = PageFormat::Utf8;
-        }
+    PageFormat::Encoding encoding = encodingOf(bytes);
+    if (encoding == PageFormat::Utf16LE || encoding == PageFormat::Utf16BE) {
+        page = decodePage(bytes).text.toUtf8();
+        encoding = PageFormat::Utf8;
     }
     const bool utf8 = encoding == PageFormat::Utf8;
     const char *p = page.constData();
@@ -166,10 +162,16 @@ bool isSafeRelativeName(const QString &name)
     const QChar first = name.at(0);
     if (first == QLatin1Char('/') || first == QLatin1Char('\\') || first == QLatin1Char('~'))
         return false;
-    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    for (const QString &part : parts)
+    // Every part between separators ('/' or '\\') is a plain name.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && name.at(i) != QLatin1Char('/') && name.at(i) != QLatin1Char('\\'))
+            continue;
+        const QStringView part = QStringView(name).mid(start, i - start);
         if (part.isEmpty() || part == QLatin1String("..") || part == QLatin1String("."))
             return false;
+        start = i + 1;
+    }
     return true;
 }
 
@@ -287,6 +289,24 @@ bool DiskFileOps::readable(const QString &path) { return fileReadable(path); }
 
 QString DiskFileOps::realPath(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
 
+QString DiskFileOps::realPathBelow(const QString &realFolder, const QString &relative)
+{
+    // The common case without links: each part below the folder is looked at once (lstat), and
+    // the real path is the folder's followed by the name. A link anywhere resolves it whole.
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    QByteArray path = QFile::encodeName(realFolder);
+    for (const QString &part : parts) {
+        path += '/';
+        path += QFile::encodeName(part);
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0)
+            return QString();
+        if (S_ISLNK(st.st_mode))
+            return realPath(realFolder + QLatin1Char('/') + relative);
+    }
+    return QFile::decodeName(path);
+}
+
 bool DiskFileOps::exists(const QString &path)
 {
     const QFileInfo info(path);
@@ -385,6 +405,23 @@ PubCompiler::Source PubCompiler::judge(const QString &name, QString *real)
 {
     if (!isSafeRelativeName(name))
         return Source::Refused;
+    // Judged once per compile: the copy takes the real path the scan found.
+    const auto known = m_judged.constFind(name);
+    if (known != m_judged.constEnd()) {
+        if (real)
+            *real = known->second;
+        return known->first;
+    }
+    QString found;
+    const Source s = judgeOnDisk(name, &found);
+    m_judged.insert(name, {s, found});
+    if (real)
+        *real = found;
+    return s;
+}
+
+PubCompiler::Source PubCompiler::judgeOnDisk(const QString &name, QString *real)
+{
     if (m_pubReal.isEmpty()) {
         QString folder = m_in.publicationDir;
         if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
@@ -393,7 +430,8 @@ PubCompiler::Source PubCompiler::judge(const QString &name, QString *real)
         if (m_pubReal.isEmpty())
             return Source::Missing;
     }
-    const QString r = m_ops.realPath(inPub(name));
+    const QString r = m_pubReal.endsWith(QLatin1Char('/')) ? m_ops.realPath(inPub(name))
+                                                           : m_ops.realPathBelow(m_pubReal, name);
     if (r.isEmpty())
         return Source::Missing;
     const QString inside = m_pubReal.endsWith(QLatin1Char('/')) ? m_pubReal : m_pubReal + QLatin1Char('/');
@@ -543,6 +581,7 @@ void PubCompiler::copyfilespub(const CompileInput &in)
     }
     m_in = in;
     m_pubReal.clear();
+    m_judged.clear();
     salida.clear();
     compileFailed = false;
     scrambleFaults.clear();

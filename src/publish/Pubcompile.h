@@ -8,6 +8,7 @@
 #include "publish/Htefile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -102,6 +103,12 @@ public:
     // The real path of an existing entry (links followed, canonical); empty when there is none.
     // Resolving opens nothing.
     virtual QString realPath(const QString &path) = 0;
+    // The real path of `relative` (plain parts, "/" between them) inside a folder given by its
+    // real path; empty when there is no such entry.
+    virtual QString realPathBelow(const QString &realFolder, const QString &relative)
+    {
+        return realPath(realFolder + QLatin1Char('/') + relative);
+    }
     virtual bool exists(const QString &path) = 0;
     virtual Read readAll(const QString &path, QByteArray &data) = 0;
     virtual bool makePath(const QString &path) = 0;
@@ -120,6 +127,7 @@ class DiskFileOps : public FileOps {
 public:
     bool readable(const QString &path) override;
     QString realPath(const QString &path) override;
+    QString realPathBelow(const QString &realFolder, const QString &relative) override;
     bool exists(const QString &path) override;
     Read readAll(const QString &path, QByteArray &data) override;
     bool makePath(const QString &path) override;
@@ -176,6 +184,7 @@ public:
     {
         m_in = in;
         m_pubReal.clear();
+        m_judged.clear();
     }
 
     // Where a name of the publication stands, judged before anything opens or probes it: a
@@ -186,7 +195,9 @@ public:
 
 private:
     QString inPub(const QString &name) const;
+    Source judgeOnDisk(const QString &name, QString *real);
     QString m_pubReal;   // the publication folder's real path
+    QHash<QString, std::pair<Source, QString>> m_judged;   // name: how it was judged, its real path
     void noteWritten(const QString &relative);
     void progress(const QString &text);
     FileOps &m_ops;
