@@ -115,7 +115,9 @@ void ElementDialog::refuse(QWidget *field, const QString &warning)
     if (field)
         field->setFocus(Qt::OtherFocusReason);
     Modal::message(warning, Modal::Kind::Warning, Modal::Buttons::Ok, this);
-    // The warning box took the focus while it was up; the field gets it back.
+    // The warning box took the focus while it was up: the dialog is the active window again
+    // (no window manager may do it) and the field gets the focus back.
+    activateWindow();
     if (field)
         field->setFocus(Qt::OtherFocusReason);
 }

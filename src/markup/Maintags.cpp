@@ -23,6 +23,12 @@ ShiftState ShiftState::of(Qt::KeyboardModifiers m, Qt::MouseButtons b)
     return ShiftState{m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), b};
 }
 
+bool ShiftState::exactlyShift() const
+{
+    return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier
+        && buttons == Qt::NoButton;
+}
+
 bool ShiftState::exactlyCtrl() const
 {
     return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier

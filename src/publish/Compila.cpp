@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -89,6 +90,43 @@ QString folderOf(const QString &path)
         dir += QLatin1Char('/');
     return dir;
 }
+
+// Runs a command when a mouse button other than the left one is released over the watched
+// button (the left button and the keyboard click it); that button's press opens no context menu.
+class OtherButtonRelease : public QObject {
+public:
+    OtherButtonRelease(QWidget *button, std::function<void()> run)
+        : QObject(button), m_button(button), m_run(std::move(run))
+    {
+        button->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched != m_button)
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton;
+        case QEvent::MouseButtonRelease: {
+            const auto *me = static_cast<QMouseEvent *>(e);
+            if (me->button() == Qt::LeftButton)
+                return false;
+            if (m_button->rect().contains(me->position().toPoint()))
+                m_run();
+            return true;
+        }
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *m_button;
+    std::function<void()> m_run;
+};
 
 void reportWriteFailure(const QString &fileName, const QString &error, QWidget *parent)
 {
@@ -225,6 +263,8 @@ void Tcompilar::buildArticlesPage()
     connect(CutBt, &QToolButton::clicked, this, [this] { CutBtClick(); });
     connect(pasteBt, &QToolButton::clicked, this, [this] { pasteBtClick(); });
     connect(editar, &QToolButton::clicked, this, [this] { guarded([this] { editarClick(); }); });
+    connect(indexBt, &QToolButton::clicked, this, [this] { guarded([this] { indexBtMouseUp(); }); });
+    new OtherButtonRelease(indexBt, [this] { guarded([this] { indexBtMouseUp(); }); });
 
     DsTList = new QListWidget;
     DsTList->setObjectName(QStringLiteral("DsTList"));
@@ -649,6 +689,12 @@ void Tcompilar::editarClick()
         m_owner->OpenHTM(folder + entry);
     if (pages.size() > 1 && m_owner)
         m_owner->Cascada1Click();
+}
+
+void Tcompilar::indexBtMouseUp()
+{
+    if (m_owner && DsTList->count() > 0)
+        m_owner->indexPub(articles());
 }
 
 void Tcompilar::Save1Click()
