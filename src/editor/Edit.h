@@ -2,7 +2,7 @@
 // in Memo1 and the rendered page in Viewer (one of the two visible at a time).
 #pragma once
 
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 
 #include <QHash>
 #include <QMdiSubWindow>
@@ -85,9 +85,7 @@ public:
     void Grabar1Click();
     void Grabarcomo1Click();
     bool MainGrabar();
-    void Encrypt1Click();   // defined with the scrambled pages
-    // Runs "Save as Encrypted..." while the scrambled-pages command is linked in.
-    static std::function<void(Tedicion *)> encryptCommand;
+    void Encrypt1Click();
 
     // ---- Window ----------------------------------------------------------------------------
     void ajustaVentana();

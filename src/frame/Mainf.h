@@ -138,7 +138,7 @@ public:
     void Open1Click();
     // Opens a page file in a new editing window ("cancel" does nothing).
     void OpenHTM(const QString &path);
-    // Puts a page at the top of the recent-files list.
+    // Puts a page at the top of the recent-files list (not a name holding a line break).
     void agregaFIleOPen(const QString &path);
     void recent();
     void FormPaint();
