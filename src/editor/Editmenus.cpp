@@ -1,7 +1,7 @@
 #include "editor/Editmenus.h"
 
 #include "editor/Edit.h"
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "markup/ActiveEditor.h"
