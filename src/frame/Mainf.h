@@ -139,7 +139,7 @@ public:
     void Open1Click();
     // Opens a page file in a new editing window ("cancel" does nothing).
     void OpenHTM(const QString &path);
-    // Puts a page at the top of the recent-files list.
+    // Puts a page at the top of the recent-files list (not a name holding a line break).
     void agregaFIleOPen(const QString &path);
     void recent();
     void FormPaint();
@@ -189,12 +189,45 @@ public:
     // The element builders the command tables run: declared here, each defined beside its
     // dialog (src/markup).
     // ---- Builders: Head elements and links -----------------------------------
+    // Places one head element (TITLE, ISINDEX, ISINDEX[N], BASE, META, LINK, RANGE, STYLE).
+    void tagHeader(const QString &name, const ShiftState &shift);
+    // Asks for the element and inserts its line at the line position tagHeader found: state
+    // "found" (beside its old tag), "notTag" (in the head) or "notHead" (a head pair made there).
+    void tagHeaderSub(int position, const QString &name, const QString &state, const ShiftState &shift);
+    // Wraps the selection in a hypertext link.
+    void tagHLInk(const ShiftState &shift);
+    // Fills the scratch list with the link relation names.
+    void llenarRel();
 
     // ---- Builders: Block elements, rules and breaks --------------------------
+    void tagHeaders(const QString &tag);            // "H1" to "H6", with an alignment
+    void tagParr(const ShiftState &shift);
+    void tagPre(const ShiftState &shift);
+    void tagAD(const ShiftState &shift);
+    void tagLines(const QString &tag, const ShiftState &shift);   // "BR" or "HR"
+    void lineBreak();
+    void horizRule();
 
     // ---- Builders: Colours and inline images ---------------------------------
+    // The Colors dialog (Color.cpp): a FONT COLOR pair around the selection, or a selected
+    // "#RRGGBB" (the initial text) replaced in place and selected again.
+    void Colors(const QString &initial);
+    // The Inline Image dialog (Eimagn.cpp): the IMG tag at the start of the selection.
+    void imagenNetscape(const ShiftState &shift, const QString &mode);
 
     // ---- Builders: Body properties and background sound ----------------------
+    // Body Properties (Bodytag.cpp) in the variant "N" or "M": the page's BODY and BGSOUND
+    // settings read, edited and written as new lines below the old ones.
+    void tagBody(const QString &mode);
+    // Reads the active page's BODY and BGSOUND settings into bodySettings.
+    void actualizaCamposBody();
+    // The text found in the active page (see the plain hallarModif, Bodytag.h).
+    QString hallarModif(const QString &start, const QString &end, const QString &attribute,
+                        const QString &attributeEnd);
+    // Writes the BODY line of bodySettings, and the BGSOUND line when there is a sound.
+    void actualizaBody();
+    // A BGSOUND tag for a sound file chosen in the open-file prompt.
+    void tagBSound();
 
     // ---- Builders: Lists -----------------------------------------------------
     // UL, OL, DIR, MENU or DL around the selected lines or with an empty line between; Shift
@@ -210,6 +243,8 @@ public:
     // ---- Builders: Table dialogs ---------------------------------------------
 
     // ---- Builders: Table Expert ----------------------------------------------
+    // Shows the Table Expert; unless cancelled, its table replaces the selection.
+    void tagTableExpN();
 
     // ---- Builders: Form elements ---------------------------------------------
 

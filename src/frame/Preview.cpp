@@ -3,7 +3,7 @@
 #include "frame/Mainf.h"
 
 #include "editor/Edit.h"
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 #include "frame/Utiles.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"

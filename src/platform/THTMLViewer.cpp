@@ -1,6 +1,7 @@
 #include "platform/THTMLViewer.h"
 
 #include "platform/Modal.h"
+#include "platform/TextFiles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -83,17 +83,7 @@ THTMLViewer::THTMLViewer(QWidget *parent) : QTextBrowser(parent)
 
 THTMLViewer::~THTMLViewer() = default;
 
-QString THTMLViewer::decodePage(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1252("windows-1252");
-    if (cp1252.isValid())
-        return cp1252(bytes);
-    return QString::fromLatin1(bytes);
-}
+QString THTMLViewer::decodePage(const QByteArray &bytes) { return ::decodePage(bytes).text; }
 
 QString THTMLViewer::linkTarget(const QUrl &url) const
 {
