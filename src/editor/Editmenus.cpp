@@ -107,7 +107,7 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "Insert1", "Picture1", "Picture", "", "Insert BMP, GIF or JPG picture", NO_BUILDER, EDITOR(Picture1Click), ""},
     {K::Separator, "Insert1", "N10", "", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "Insert1", "Bookmark1", "Bookmark", "", "Define an Hypertext Anchor", NOT_YET(tagAnchor), NO_COMMAND, "A"},
-    {K::Item, "Insert1", "HTMLLink1", "HTML Link", "", "Define a link with another HTML file or bookmark", BUILDER(tagHLInk), NO_COMMAND, ""},
+    {K::Item, "Insert1", "HL1", "HTML Link", "", "Define a link with another HTML file or bookmark", BUILDER(tagHLInk), NO_COMMAND, ""},
     {K::Item, "Insert1", "Linkwithsound1", "Sound Link", "", "Insert a WAV or MID sound", NO_BUILDER, EDITOR(Linkwithsound1Click), ""},
     {K::Item, "Insert1", "AVILink1", "AVI Link", "", "Insert AVI video", NO_BUILDER, EDITOR(AVILink1Click), ""},
     {K::Separator, "Insert1", "N12", "", "", "", NO_BUILDER, NO_COMMAND, ""},
