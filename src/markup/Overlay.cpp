@@ -47,6 +47,7 @@ TOverla::TOverla(QWidget *owner)
     EH = editRow(QStringLiteral("EH"), QStringLiteral("Height:"));
     auto *unitLabel = new QLabel(QStringLiteral("Unit:"), this);
     QWidget *units = unitChoice(this, Re, Rp);
+    Re->setToolTip(QString());   // this dialog shows no hints
     unitLabel->setBuddy(Re);
     const int r = rows()->rowCount();
     rows()->addWidget(unitLabel, r, 0);
