@@ -17,6 +17,7 @@
 #include "markup/Tabus.h"
 #include "markup/Tags.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -439,6 +440,33 @@ TEST_F(LayoutWindow, SpotBeforeEverySelectedLine)
     script.answerDialog([](QDialog &d) { return DialogFill::fill(d, {{"EName", "s2"}}); });
     row("Spot [3]");
     EXPECT_EQ(ed->memoText(), "a<SPOT ID=\"s2\">b");
+    EXPECT_TRUE(script.allUsed());
+}
+
+TEST_F(LayoutWindow, BookmarkAndCommentMenuItems)
+{
+    ModalScript script;
+    load("word", 0, 4);
+    script.answerDialog([](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), "Hypertext Anchor");
+        return DialogFill::fill(d, {{"EName", "b1"}});
+    });
+    ASSERT_TRUE(ed->markupItem("Bookmark1"));
+    ed->markupItem("Bookmark1")->trigger();
+    EXPECT_EQ(ed->memoText(), "<A NAME=\"b1\">word</A>");
+
+    load("old text", 4, 4);
+    script.answerDialog([](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), "Comment");
+        EXPECT_EQ(d.findChild<QLineEdit *>("EName")->text(), "text");
+        return true;
+    });
+    ASSERT_TRUE(ed->markupItem("Comment1"));
+    ed->markupItem("Comment1")->trigger();
+    EXPECT_EQ(ed->memoText(), "old <!-- text -->");
+    // One Undo brings the selected text back.
+    ed->Deshacer1->trigger();
+    EXPECT_EQ(ed->memoText(), "old text");
     EXPECT_TRUE(script.allUsed());
 }
 
