@@ -1,6 +1,6 @@
 #include "markup/Qxsgrid.h"
 
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"
 
