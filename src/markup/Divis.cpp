@@ -7,8 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+Tdivision *division = nullptr;
 
 QStringList divisionAlignments()
 {
@@ -57,6 +60,8 @@ bool Tdivision::acceptable()
 void TMain::tagDivision()
 {
     Tdivision dialog(this);
+    division = &dialog;
+    const auto release = qScopeGuard([] { division = nullptr; });
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;

@@ -13,9 +13,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+Tfigura *figura = nullptr;
 
 // ---- The unit of sizes -------------------------------------------------------------------
 
@@ -173,6 +176,8 @@ void Tfigura::compose()
 void TMain::tagFig()
 {
     Tfigura dialog(this);
+    figura = &dialog;
+    const auto release = qScopeGuard([] { figura = nullptr; });
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;

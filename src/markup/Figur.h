@@ -67,3 +67,6 @@ protected:
     bool acceptable() override;
     void compose() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern Tfigura *figura;

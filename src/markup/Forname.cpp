@@ -10,9 +10,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <limits>
+
+TFName *FName = nullptr;
 
 AnchorKind anchorKind(const QString &kind)
 {
@@ -106,6 +109,8 @@ void TMain::tagAnchor(const QString &kind, const ShiftState &shift)
         return;
     const AnchorKind k = anchorKind(kind);
     TFName dialog(this);
+    FName = &dialog;
+    const auto release = qScopeGuard([] { FName = nullptr; });
     // A comment offers the selected text; the text stays in the page until the comment is
     // confirmed, so Cancel leaves the page, the selection and the caret as they were.
     QString start;

@@ -8,6 +8,9 @@
 #include "platform/Modal.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
+
+TIDLG *IDLG = nullptr;
 
 QString composeIdla(const IdlaFields &f)
 {
@@ -48,6 +51,8 @@ void TIDLG::applyVariant(const QString &code)
 void TMain::tagIDLG()
 {
     TIDLG dialog(this);
+    IDLG = &dialog;
+    const auto release = qScopeGuard([] { IDLG = nullptr; });
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;

@@ -30,3 +30,6 @@ public:
 protected:
     void applyVariant(const QString &code) override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TIDLG *IDLG;

@@ -5,9 +5,12 @@
 #include "platform/Modal.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+Tnotas *notas = nullptr;
 
 QString composeNotas(const NotasFields &f)
 {
@@ -48,6 +51,8 @@ bool Tnotas::acceptable()
 void TMain::tagNote()
 {
     Tnotas dialog(this);
+    notas = &dialog;
+    const auto release = qScopeGuard([] { notas = nullptr; });
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;

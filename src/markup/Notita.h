@@ -28,3 +28,6 @@ protected:
     void applyVariant(const QString &code) override;
     bool acceptable() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern Tnotas *notas;

@@ -8,9 +8,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+TOverla *Overla = nullptr;
 
 QString composeOverla(const OverlaFields &f)
 {
@@ -80,6 +83,8 @@ void TOverla::compose()
 void TMain::tagOverlay()
 {
     TOverla dialog(this);
+    Overla = &dialog;
+    const auto release = qScopeGuard([] { Overla = nullptr; });
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;

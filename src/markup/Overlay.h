@@ -43,3 +43,6 @@ protected:
     bool acceptable() override;
     void compose() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TOverla *Overla;

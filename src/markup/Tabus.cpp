@@ -12,7 +12,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QPushButton>
+
+TTabulado *Tabulado = nullptr;
 
 QStringList tabAlignments()
 {
@@ -90,6 +93,8 @@ bool TTabulado::acceptable()
 void TMain::tagTab()
 {
     TTabulado dialog(this);
+    Tabulado = &dialog;
+    const auto release = qScopeGuard([] { Tabulado = nullptr; });
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;

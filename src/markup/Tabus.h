@@ -43,3 +43,6 @@ protected:
     void applyVariant(const QString &code) override;
     bool acceptable() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TTabulado *Tabulado;

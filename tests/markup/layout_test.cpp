@@ -430,11 +430,13 @@ TEST_F(LayoutWindow, SpotBeforeEverySelectedLine)
     load("a\nb\nc\n", 0, 6);
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "SPOT     [HTML 3.0]");
+        EXPECT_EQ(FName, &d);   // the form global holds the dialog while it is shown
         EXPECT_EQ(d.findChild<QLabel *>("Lname")->text(), "Spot ID:");
         return DialogFill::fill(d, {{"EName", "s1"}});
     });
     row("Spot [3]");
     EXPECT_EQ(ed->memoText(), "<SPOT ID=\"s1\">a\n<SPOT ID=\"s1\">b\n<SPOT ID=\"s1\">c\n");
+    EXPECT_EQ(FName, nullptr);
 
     load("ab", 1);
     script.answerDialog([](QDialog &d) { return DialogFill::fill(d, {{"EName", "s2"}}); });
