@@ -8,6 +8,7 @@
 #include "markup/Avisform.h"
 #include "markup/BuilderCall.h"
 #include "markup/Compose.h"
+#include "markup/CopyRule.h"
 #include "markup/Popupu.h"
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
@@ -15,6 +16,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -46,7 +48,7 @@ const QList<MenuCommandRow> &markupMenuTable()
     static const QList<MenuCommandRow> rows = {
     // File > Document Setup
     {K::Item, "DocumentSetup1", "Metarefresh1", "Meta [refresh]", "", "Insert <META HTTP-EQUIV=\"Refresh\"...", BUILDER(tagHeader), NO_COMMAND, "META"},
-    {K::Item, "DocumentSetup1", "ImageColorSound1", "Image, Color && Sound...", "", "Body properties", NO_BUILDER, EDITOR_NOT_YET(ImageColorSound1Click), ""},
+    {K::Item, "DocumentSetup1", "ImageColorSound1", "Image, Color && Sound...", "", "Body properties", NO_BUILDER, EDITOR(ImageColorSound1Click), ""},
     {K::Item, "DocumentSetup1", "Title1", "Title", "", "Title tag", BUILDER(tagHeader), NO_COMMAND, "TITLE"},
     {K::Item, "DocumentSetup1", "BaseFontSize1", "BaseFont Size...", "", "Set BaseFont size (1-7)", NOT_YET(tagBaseFont), NO_COMMAND, "3"},
     // Style, after "Editor options"
@@ -69,7 +71,7 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "Size1", "N51", "5", "", "", NO_BUILDER, EDITOR(N11Click), "5"},
     {K::Item, "Size1", "N61", "6", "", "", NO_BUILDER, EDITOR(N11Click), "6"},
     {K::Item, "Size1", "N71", "7 (bigger)", "", "", NO_BUILDER, EDITOR(N11Click), "7"},
-    {K::Item, "Style1", "Color1", "   Color...", "", "", NO_BUILDER, EDITOR_NOT_YET(Color1Click), ""},
+    {K::Item, "Style1", "Color1", "   Color...", "", "", NO_BUILDER, EDITOR(Color1Click), ""},
     // ("Change case" stands here)
     {K::Separator, "Style1", "N8", "", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Submenu, "Style1", "Headers1", "Headers", "", "Titles", NO_BUILDER, NO_COMMAND, ""},
@@ -102,15 +104,15 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "IdiomaticElements1", "Strong1", "Strong", "", "", BUILDER(tagA), NO_COMMAND, "STRONG"},
     {K::Item, "IdiomaticElements1", "Variable1", "Variable", "", "", BUILDER(tagA), NO_COMMAND, "VAR"},
     // Insert
-    {K::Item, "Insert1", "Picture1", "Picture", "", "Insert BMP, GIF or JPG picture", NO_BUILDER, EDITOR_NOT_YET(Picture1Click), ""},
+    {K::Item, "Insert1", "Picture1", "Picture", "", "Insert BMP, GIF or JPG picture", NO_BUILDER, EDITOR(Picture1Click), ""},
     {K::Separator, "Insert1", "N10", "", "", "", NO_BUILDER, NO_COMMAND, ""},
-    {K::Item, "Insert1", "Bookmark1", "Bookmark", "", "Define an Hypertext Anchor", NOT_YET(tagAnchor), NO_COMMAND, "A"},
-    {K::Item, "Insert1", "HTMLLink1", "HTML Link", "", "Define a link with another HTML file or bookmark", BUILDER(tagHLInk), NO_COMMAND, ""},
+    {K::Item, "Insert1", "Bookmark1", "Bookmark", "", "Define an Hypertext Anchor", BUILDER(tagAnchor), NO_COMMAND, "A"},
+    {K::Item, "Insert1", "HL1", "HTML Link", "", "Define a link with another HTML file or bookmark", BUILDER(tagHLInk), NO_COMMAND, ""},
     {K::Item, "Insert1", "Linkwithsound1", "Sound Link", "", "Insert a WAV or MID sound", NO_BUILDER, EDITOR(Linkwithsound1Click), ""},
     {K::Item, "Insert1", "AVILink1", "AVI Link", "", "Insert AVI video", NO_BUILDER, EDITOR(AVILink1Click), ""},
     {K::Separator, "Insert1", "N12", "", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "Insert1", "Popup1", "Pop up...", "", "Insert a pop-up comment", NO_BUILDER, EDITOR(Popup1Click), ""},
-    {K::Item, "Insert1", "Comment1", "Comment", "", "Insert an invisible comment", NOT_YET(tagAnchor), NO_COMMAND, "C"},
+    {K::Item, "Insert1", "Comment1", "Comment", "", "Insert an invisible comment", BUILDER(tagAnchor), NO_COMMAND, "C"},
     {K::Submenu, "Insert1", "Specialcharacters1", "Special characters", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "Specialcharacters1", "SPminus", "<", "", "", NO_BUILDER, EDITOR(SPminusClick), ""},
     {K::Item, "Specialcharacters1", "SPPlus", ">", "", "", NO_BUILDER, EDITOR(SPPlusClick), ""},
@@ -120,7 +122,7 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Separator, "Insert1", "N13", "", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "Insert1", "Textfile1", "Text file", "", "Insert ASCII text (< 32 Kb)", NO_BUILDER, EDITOR(Textfile1Click), ""},
     // Table
-    {K::Item, "Table1", "Expert1", "Expert", "", "Open the Expert Table Generator", NOT_YET(tagTableExpN), NO_COMMAND, ""},
+    {K::Item, "Table1", "Expert1", "Expert", "", "Open the Expert Table Generator", BUILDER(tagTableExpN), NO_COMMAND, ""},
     {K::Item, "Table1", "Table2", "Table", "", "Insert a Table", NOT_YET(tagTableNet), NO_COMMAND, ""},
     {K::Separator, "Table1", "N14", "", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "Table1", "Header1", "Header", "", "Insert Table Header", NOT_YET(tagTableN), NO_COMMAND, "3"},
@@ -148,16 +150,8 @@ const QList<MenuCommandRow> &markupMenuTable()
 const QStringList &menuCommandsNotYetWritten()
 {
     static const QStringList names = {
-        // body properties
-        "ImageColorSound1Click",
         // font dialogs
         "tagBaseFont", "Typespecs1Click",
-        // colours and inline images
-        "Color1Click", "Picture1Click",
-        // layout elements, anchors and comments
-        "tagAnchor",
-        // table expert
-        "tagTableExpN",
         // table dialogs
         "tagTableNet", "tagTableN",
         // form elements
@@ -364,4 +358,31 @@ void Tedicion::Textfile1Click()
         return;
     }
     insertAtSelectionStart(decodePage(bytes).text);
+}
+
+void Tedicion::Color1Click()
+{
+    if (Main)
+        Main->Colors(MemoTarget(Memo1).selText());
+}
+
+void Tedicion::Picture1Click()
+{
+    if (!Main)
+        return;
+    documentDir = pageFolderOf(nombre->text());
+    Main->imagenNetscape(menuShift, QStringLiteral("V"));
+}
+
+void Tedicion::ImageColorSound1Click()
+{
+    if (!Main)
+        return;
+    documentDir = pageFolderOf(nombre->text());
+    if (documentDir.isEmpty()) {
+        Modal::message(QStringLiteral("Save your page before use this command."), Modal::Kind::Error,
+                       Modal::Buttons::Ok, this);
+        return;
+    }
+    Main->tagBody(QStringLiteral("M"));
 }
