@@ -183,7 +183,8 @@ public:
     QToolButton *closeAvis = nullptr, *PlayVideo = nullptr, *stopVideo = nullptr, *control = nullptr;
     QFrame *pantalla = nullptr, *slider = nullptr;
     QLabel *Image1 = nullptr;
-    QVideoWidget *videoDisplay = nullptr;   // inside pantalla
+    QVideoWidget *videoDisplay = nullptr;   // inside pantalla, made by videoWidget()
+    QVideoWidget *videoWidget();
     QTimer *ANIMA = nullptr;          // the video progress timer
     // This window's playback (the shared player plays for one window at a time).
     bool mediaPlaying = false;

@@ -285,9 +285,6 @@ void Tedicion::buildPreviewParts()
     Image1 = new QLabel(pantalla);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
-    videoDisplay = new QVideoWidget(pantalla);
-    videoDisplay->setObjectName(QStringLiteral("videoDisplay"));
-    videoDisplay->setAccessibleName(QStringLiteral("Video"));
     PlayVideo = panelButton(avis, "PlayVideo", QStringLiteral("\u25B6"), QStringLiteral("Play"));
     PlayVideo->setGeometry(3, 100, 26, 22);
     stopVideo = panelButton(avis, "stopVideo", QStringLiteral("\u25A0"), QStringLiteral("Stop"));
@@ -455,6 +452,19 @@ void Tedicion::playerTaken()
     stopVideo->setEnabled(false);
 }
 
+QVideoWidget *Tedicion::videoWidget()
+{
+    // Made when a video first plays: the multimedia back end starts only for windows that use it.
+    if (!videoDisplay) {
+        videoDisplay = new QVideoWidget(pantalla);
+        videoDisplay->setObjectName(QStringLiteral("videoDisplay"));
+        videoDisplay->setAccessibleName(QStringLiteral("Video"));
+        videoDisplay->setGeometry(pantalla->contentsRect());
+        videoDisplay->show();
+    }
+    return videoDisplay;
+}
+
 void Tedicion::avisResize()
 {
     const int W = avis->width(), H = avis->height();
@@ -466,7 +476,8 @@ void Tedicion::avisResize()
     stopVideo->move(29, slider->y());
     const QRect inner = pantalla->contentsRect();
     Image1->setGeometry(inner);
-    videoDisplay->setGeometry(inner);
+    if (videoDisplay)
+        videoDisplay->setGeometry(inner);
 }
 
 void Tedicion::PlayAVI(const QString &target)
@@ -501,7 +512,7 @@ void Tedicion::PlayVideoClick()
         claimPlayer();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         p->setFileName(p->FileName().isEmpty() ? Viewer->ExpandLinkPath(m_videoName) : p->FileName());
-        p->setDisplay(videoDisplay);
+        p->setDisplay(videoWidget());
         const bool opened = p->Open();
         if (!opened) {
             QApplication::restoreOverrideCursor();

@@ -126,7 +126,7 @@ private slots:
         ModalScript script;
         Tedicion *ed = renderedPage(QStringLiteral("page.htm"));
         int frames = 0;
-        connect(ed->videoDisplay->videoSink(), &QVideoSink::videoFrameChanged, this,
+        connect(ed->videoWidget()->videoSink(), &QVideoSink::videoFrameChanged, this,
                 [&frames](const QVideoFrame &f) { if (f.isValid()) ++frames; });
         ed->Viewer->HotSpotClick(QStringLiteral("10,20,160,120,clip.avi"));
         QVERIFY2(script.messages().isEmpty(), qPrintable(script.messages().join(QLatin1Char('|'))));
