@@ -10,6 +10,7 @@
 #include "markup/Tablenet.h"
 #include "markup/Tags.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -23,6 +24,19 @@
 namespace {
 
 using Align = TablaNetFields::CaptionAlign;
+
+// Every control a person uses carries its designer name and an accessible name.
+void expectNamedControls(const QDialog &d)
+{
+    for (QWidget *w : d.findChildren<QWidget *>()) {
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w))
+            continue;
+        if (w->parentWidget() && qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;   // a list's own line edit
+        EXPECT_FALSE(w->objectName().isEmpty()) << d.objectName().toStdString();
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+}
 
 QStringList entries(const QComboBox *c)
 {
@@ -188,6 +202,7 @@ TEST_F(TablesWindow, ExtensionTable)
     load("");
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table [Netscape Extension]");
+        expectNamedControls(d);
         EXPECT_EQ(d.focusWidget(), d.findChild<QLineEdit *>("ETW"));
         EXPECT_EQ(d.findChild<QLineEdit *>("EBW")->toolTip(), "in pixels");
         EXPECT_EQ(d.findChild<QCheckBox *>("CB")->focusPolicy() & Qt::TabFocus, 0);
@@ -235,6 +250,7 @@ TEST_F(TablesWindow, Html3Table)
     QLineEdit *amount = nullptr;
     script.answerDialog([&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table     [HTML 3.0]");
+        expectNamedControls(d);
         auto *align = d.findChild<QComboBox *>("Calignment");
         EXPECT_EQ(entries(align), tablaAlignmentEntries());
         EXPECT_EQ(align->currentIndex(), -1);
@@ -294,6 +310,7 @@ TEST_F(TablesWindow, Html3RowAndCells)
     load("");
     script.answerDialog([&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table Data     [HTML 3.0]");
+        expectNamedControls(d);
         EXPECT_TRUE(d.findChild<QWidget *>("ERS")->isVisible());
         cellHeight = d.height();
         return DialogFill::fill(d, {{"CalH", "Center"}, {"ECS", "2"}});
@@ -324,6 +341,7 @@ TEST_F(TablesWindow, ExtensionRowAndCells)
     load("");
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table Data   [N]");
+        expectNamedControls(d);
         EXPECT_EQ(d.focusWidget(), d.findChild<QPushButton *>("OKBtn"));
         EXPECT_EQ(entries(d.findChild<QComboBox *>("CalH")), (QStringList{"Center", "Left", "Right"}));
         EXPECT_EQ(entries(d.findChild<QComboBox *>("CalV")), (QStringList{"Baseline", "Bottom", "Middle", "Top"}));
