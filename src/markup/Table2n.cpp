@@ -2,13 +2,13 @@
 
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
+#include "markup/ColorGroup.h"
 #include "markup/Compose.h"
 #include "markup/Table2.h"
 #include "platform/Modal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,11 +27,6 @@ QStringList tabla2NVerticalEntries(bool standard)
         entries << QStringLiteral("Baseline");
     entries << QStringLiteral("Bottom");
     return entries;
-}
-
-QString colorHex(const QColor &c)
-{
-    return QString::asprintf("%02X%02X%02X", c.red(), c.green(), c.blue());
 }
 
 QString composeTabla2N(const Tabla2NFields &f)
@@ -86,12 +81,10 @@ TTabla2N::TTabla2N(QWidget *owner, int kind)
     color->setAccessibleName(QStringLiteral("Color"));
     color->setAccessibleDescription(QStringLiteral("Background color"));
     color->setAutoDefault(false);
-    Shape1 = new QFrame(this);
+    Shape1 = new ColorSwatch(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setAccessibleName(QStringLiteral("Background color"));
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setFixedSize(40, 24);
-    Shape1->setAutoFillBackground(true);
+    Shape1->setColor(Qt::white);
     Shape1->hide();   // until a colour is chosen
     colorRow->addWidget(color);
     colorRow->addWidget(Shape1);
@@ -117,13 +110,10 @@ void TTabla2N::applyVariant(const QString &code)
 
 void TTabla2N::colorClick()
 {
-    QColor c = m_swatch;
+    QColor c = Shape1->color();
     if (!Modal::color(c, this))
         return;
-    m_swatch = c;
-    QPalette p = Shape1->palette();
-    p.setColor(QPalette::Window, c);
-    Shape1->setPalette(p);
+    Shape1->setColor(c);
     Shape1->show();
 }
 
@@ -140,7 +130,7 @@ Tabla2NFields TTabla2N::fields() const
         f.rowsSpanned = ERS->text();
         f.colsSpanned = ECS->text();
         if (!Shape1->isHidden())
-            f.bgColor = colorHex(m_swatch);
+            f.bgColor = colorText(Shape1->color());
     }
     return f;
 }

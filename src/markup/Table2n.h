@@ -4,11 +4,9 @@
 
 #include "markup/ElementDialog.h"
 
-#include <QColor>
-
 class QCheckBox;
 class QComboBox;
-class QFrame;
+class ColorSwatch;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -32,8 +30,6 @@ QString composeTabla2N(const Tabla2NFields &f);
 // The entries of the two lists; "Baseline" is offered in "standard" mode only.
 QStringList tabla2NHorizontalEntries();
 QStringList tabla2NVerticalEntries(bool standard);
-// A colour as six upper-case hexadecimal digits, red, green, blue.
-QString colorHex(const QColor &c);
 
 class TTabla2N : public ElementDialog {
     Q_OBJECT
@@ -46,13 +42,12 @@ public:
     QLineEdit *ERS = nullptr, *ECS = nullptr, *ECW = nullptr;
     QCheckBox *CPerc = nullptr, *CNW = nullptr;
     QPushButton *color = nullptr;
-    QFrame *Shape1 = nullptr;
+    ColorSwatch *Shape1 = nullptr;
     Tabla2NFields fields() const;
 
     // The background colour: the platform colour dialog, preset with the swatch's colour. A
     // confirmed choice shows in the swatch; Cancel changes nothing.
     void colorClick();
-    QColor swatchColor() const { return m_swatch; }
 
 protected:
     void applyVariant(const QString &code) override;
@@ -61,5 +56,4 @@ protected:
 private:
     int m_kind;
     bool m_standard;
-    QColor m_swatch = Qt::white;
 };

@@ -11,9 +11,9 @@
 #include "markup/Tags.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -141,9 +141,6 @@ TEST(Tables, ExtensionRowAndCellComposer)
         EXPECT_EQ(composeTabla2N(f), w.tag) << w.width.toStdString();
     }
 
-    EXPECT_EQ(colorHex(Qt::red), "FF0000");
-    EXPECT_EQ(colorHex(QColor(0x12, 0xab, 0x0f)), "12AB0F");
-    EXPECT_EQ(colorHex(Qt::white), "FFFFFF");
     EXPECT_EQ(tabla2NVerticalEntries(true), (QStringList{"Middle", "Top", "Baseline", "Bottom"}));
     EXPECT_EQ(tabla2NVerticalEntries(false), (QStringList{"Middle", "Top", "Bottom"}));
 }
@@ -238,7 +235,7 @@ TEST_F(TablesWindow, ExtensionTable)
         EXPECT_EQ(d.windowTitle(), "Table");
         return true;
     });
-    main->tagTableNet();
+    ed->markupItem("Table2")->trigger();   // Table > Table
     EXPECT_EQ(ed->memoText(), "<TABLE>\n\n</TABLE>");
     EXPECT_TRUE(script.allUsed());
 }
@@ -346,7 +343,7 @@ TEST_F(TablesWindow, ExtensionRowAndCells)
         EXPECT_EQ(entries(d.findChild<QComboBox *>("CalH")), (QStringList{"Center", "Left", "Right"}));
         EXPECT_EQ(entries(d.findChild<QComboBox *>("CalV")), (QStringList{"Baseline", "Bottom", "Middle", "Top"}));
         EXPECT_TRUE(d.findChild<QCheckBox *>("CNW")->isVisible());
-        auto *swatch = d.findChild<QFrame *>("Shape1");
+        auto *swatch = d.findChild<QWidget *>("Shape1");
         auto *color = d.findChild<QPushButton *>("color");
         EXPECT_EQ(color->toolTip(), "Background color");
         EXPECT_TRUE(swatch->isHidden());
@@ -383,7 +380,7 @@ TEST_F(TablesWindow, ExtensionRowAndCells)
         EXPECT_TRUE(d.findChild<QCheckBox *>("CNW")->isHidden());
         return DialogFill::fill(d, {{"CalH", "Right"}, {"ERS", "3"}});
     });
-    main->tagTableN(3);
+    ed->markupItem("Header1")->trigger();   // Table > Header
     EXPECT_EQ(ed->memoText(), "<TH ALIGN=right ROWSPAN=3>");
     EXPECT_TRUE(script.allUsed());
 }
