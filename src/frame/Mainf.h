@@ -250,6 +250,16 @@ public:
     // ---- Builders: Font dialogs ----------------------------------------------
 
     // ---- Builders: Layout elements, anchors and comments ---------------------
+    void tagFig();        // FIG with caption and credit, around the selection
+    void tagOverlay();    // OVERLAY at the start of the selection
+    void tagNote();       // NOTE around the selection
+    void tagDivision();   // DIV around the selection
+    void tagTab();        // one TAB stop
+    void tagIDLG();       // ID, LANG and CLASS as bare text at the start of the selection
+    // A named anchor ("A") around the selection, a spot ("S") in front of every selected
+    // line, or a comment (any other kind) in place of the selection. The shift state is not
+    // used.
+    void tagAnchor(const QString &kind, const ShiftState &shift);
 
     // ---- Builders: Markup menus of the editing window ------------------------
 

@@ -12,6 +12,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
+
+Ttabla1 *tabla1 = nullptr;
 
 QStringList tablaAlignmentEntries()
 {
@@ -118,6 +121,8 @@ void TMain::tagTable(int kind)
 {
     if (kind == 1) {
         Ttabla1 dialog(this);
+        tabla1 = &dialog;
+        const auto release = qScopeGuard([] { tabla1 = nullptr; });
         dialog.setWindowTitle(dialog.windowTitle() + html3CaptionMark);
         if (!runModal(dialog))
             return;
@@ -128,6 +133,8 @@ void TMain::tagTable(int kind)
     if (name.isEmpty())
         return;
     TTabla2 dialog(this, kind);
+    Tabla2 = &dialog;
+    const auto release = qScopeGuard([] { Tabla2 = nullptr; });
     if (!runModal(dialog))
         return;
     tagSimples(dialog.TagText);

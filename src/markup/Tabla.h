@@ -53,3 +53,6 @@ protected:
     bool acceptable() override;
     void compose() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern Ttabla1 *tabla1;

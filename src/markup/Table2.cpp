@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+TTabla2 *Tabla2 = nullptr;
+
 QString cellTagName(int kind)
 {
     switch (kind) {

@@ -14,6 +14,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+
+TTabla2N *Tabla2N = nullptr;
 
 QStringList tabla2NHorizontalEntries()
 {
@@ -147,6 +150,8 @@ void TMain::tagTableN(int kind)
     if (cellTagName(kind).isEmpty())
         return;
     TTabla2N dialog(this, kind);
+    Tabla2N = &dialog;
+    const auto release = qScopeGuard([] { Tabla2N = nullptr; });
     if (!runModal(dialog))
         return;
     tagSimples(dialog.TagText);

@@ -57,3 +57,6 @@ private:
     int m_kind;
     bool m_standard;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TTabla2N *Tabla2N;

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
+
+TTablaNet *TablaNet = nullptr;
 
 QString composeTablaNet(const TablaNetFields &f)
 {
@@ -106,6 +109,8 @@ void TTablaNet::compose()
 void TMain::tagTableNet()
 {
     TTablaNet dialog(this);
+    TablaNet = &dialog;
+    const auto release = qScopeGuard([] { TablaNet = nullptr; });
     if (!runModal(dialog))
         return;
     tagDoble(dialog.TagText, QStringLiteral("\n</TABLE>"));

@@ -38,3 +38,6 @@ protected:
     void applyVariant(const QString &code) override;
     void compose() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TTablaNet *TablaNet;

@@ -92,18 +92,18 @@ const QList<CommandRow> &commandTable()
     {45, "Horizontal Rule", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Both, BUILDER(tagLines), "HR"},
     {96, "Horizontal Rule [N]", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Standard, BUILDER(horizRule), ""},
     {70, "Banner [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagA), "BANNER"},
-    {71, "Division [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagDivision), ""},
-    {72, "Tab [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagTab), ""},
-    {73, "Note [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagNote), ""},
+    {71, "Division [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagDivision), ""},
+    {72, "Tab [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagTab), ""},
+    {73, "Note [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagNote), ""},
     {74, "Footnote [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagA), "FN"},
-    {75, "Spot [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagAnchor), "S"},
+    {75, "Spot [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagAnchor), "S"},
     {98, "Colors", "", 1, PaletteTab::Structure, "", RowModes::Both, BUILDER(Colors), "000000"},
     {78, "Table Expert", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagTableExpN), ""},
-    {15, "Hypertext Anchor", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(tagAnchor), "A"},
+    {15, "Hypertext Anchor", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagAnchor), "A"},
     {46, "Image", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(imagenNetscape), ""},
     {97, "Image [N]", "", 1, PaletteTab::Elements, "", RowModes::Standard, BUILDER(imagenNetscape), "N"},
     {55, "Hypertext Link", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagHLInk), ""},
-    {56, "Comment", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(tagAnchor), "C"},
+    {56, "Comment", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagAnchor), "C"},
     {57, "Table [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "1"},
     {58, "Table Row [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "2"},
     {59, "Table Header [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "3"},
@@ -117,9 +117,9 @@ const QList<CommandRow> &commandTable()
     {63, "Select", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagsELECT), ""},
     {64, "Option", "", 4, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagForma), ""},
     {65, "Text area", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagtexto), ""},
-    {66, "Figure", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, NOT_YET(tagFig), ""},
-    {67, "Overlay", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, NOT_YET(tagOverlay), ""},
-    {76, "ID/Lang/Class [3]", "", 0, PaletteTab::Elements, "", RowModes::Standard, NOT_YET(tagIDLG), ""},
+    {66, "Figure", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, BUILDER(tagFig), ""},
+    {67, "Overlay", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, BUILDER(tagOverlay), ""},
+    {76, "ID/Lang/Class [3]", "", 0, PaletteTab::Elements, "", RowModes::Standard, BUILDER(tagIDLG), ""},
     };
     return rows;
 }
@@ -131,8 +131,6 @@ const QStringList &buildersNotYetWritten()
         "tagForm", "tagInput", "tagsELECT", "tagForma", "tagtexto",
         // font dialogs
         "tagBaseFont",
-        // layout elements, anchors and comments
-        "tagDivision", "tagTab", "tagNote", "tagAnchor", "tagFig", "tagOverlay", "tagIDLG",
     };
     return names;
 }

@@ -199,6 +199,7 @@ TEST_F(TablesWindow, ExtensionTable)
     load("");
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table [Netscape Extension]");
+        EXPECT_EQ(TablaNet, &d);   // the form global holds the dialog while it is shown
         expectNamedControls(d);
         EXPECT_EQ(d.focusWidget(), d.findChild<QLineEdit *>("ETW"));
         EXPECT_EQ(d.findChild<QLineEdit *>("EBW")->toolTip(), "in pixels");
@@ -210,6 +211,7 @@ TEST_F(TablesWindow, ExtensionTable)
     main->comandos(nullptr, " Table [N]", {});
     const QString opening = "<TABLE WIDTH=50% BORDER=1>\n<CAPTION ALIGN=top>Totals</CAPTION>\n";
     EXPECT_EQ(ed->memoText(), opening + "\n</TABLE>");
+    EXPECT_EQ(TablaNet, nullptr);
     EXPECT_EQ(caret(), opening.size());   // on the empty line inside the table
 
     // A selection that ends with its line break: the closing text goes after that break.
@@ -247,6 +249,7 @@ TEST_F(TablesWindow, Html3Table)
     QLineEdit *amount = nullptr;
     script.answerDialog([&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table     [HTML 3.0]");
+        EXPECT_EQ(tabla1, &d);
         expectNamedControls(d);
         auto *align = d.findChild<QComboBox *>("Calignment");
         EXPECT_EQ(entries(align), tablaAlignmentEntries());
@@ -283,6 +286,7 @@ TEST_F(TablesWindow, Html3RowAndCells)
     load("");
     script.answerDialog([&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table Row     [HTML 3.0]");
+        EXPECT_EQ(Tabla2, &d);
         EXPECT_EQ(d.focusWidget(), d.findChild<QPushButton *>("OKBtn"));
         auto *h = d.findChild<QComboBox *>("CalH");
         EXPECT_EQ(entries(h), (QStringList{"Center", "Decimal", "Justify", "Left", "Right"}));
@@ -338,6 +342,7 @@ TEST_F(TablesWindow, ExtensionRowAndCells)
     load("");
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table Data   [N]");
+        EXPECT_EQ(Tabla2N, &d);
         expectNamedControls(d);
         EXPECT_EQ(d.focusWidget(), d.findChild<QPushButton *>("OKBtn"));
         EXPECT_EQ(entries(d.findChild<QComboBox *>("CalH")), (QStringList{"Center", "Left", "Right"}));
@@ -357,6 +362,7 @@ TEST_F(TablesWindow, ExtensionRowAndCells)
     script.answerColor(Qt::red);
     main->comandos(nullptr, " Table Data [N]", {});
     EXPECT_EQ(ed->memoText(), "<TD WIDTH=50% VALIGN=top NOWRAP BGCOLOR=#FF0000>");
+    EXPECT_EQ(Tabla2N, nullptr);
 
     // A row: the cell fields and the colour are hidden, not clipped.
     load("");
