@@ -123,11 +123,11 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "Insert1", "Textfile1", "Text file", "", "Insert ASCII text (< 32 Kb)", NO_BUILDER, EDITOR(Textfile1Click), ""},
     // Table
     {K::Item, "Table1", "Expert1", "Expert", "", "Open the Expert Table Generator", BUILDER(tagTableExpN), NO_COMMAND, ""},
-    {K::Item, "Table1", "Table2", "Table", "", "Insert a Table", NOT_YET(tagTableNet), NO_COMMAND, ""},
+    {K::Item, "Table1", "Table2", "Table", "", "Insert a Table", BUILDER(tagTableNet), NO_COMMAND, ""},
     {K::Separator, "Table1", "N14", "", "", "", NO_BUILDER, NO_COMMAND, ""},
-    {K::Item, "Table1", "Header1", "Header", "", "Insert Table Header", NOT_YET(tagTableN), NO_COMMAND, "3"},
-    {K::Item, "Table1", "Row1", "Row", "", "Insert Table Row", NOT_YET(tagTableN), NO_COMMAND, "2"},
-    {K::Item, "Table1", "Data1", "Data", "", "Insert Table Data", NOT_YET(tagTableN), NO_COMMAND, "4"},
+    {K::Item, "Table1", "Header1", "Header", "", "Insert Table Header", BUILDER(tagTableN), NO_COMMAND, "3"},
+    {K::Item, "Table1", "Row1", "Row", "", "Insert Table Row", BUILDER(tagTableN), NO_COMMAND, "2"},
+    {K::Item, "Table1", "Data1", "Data", "", "Insert Table Data", BUILDER(tagTableN), NO_COMMAND, "4"},
     {K::Separator, "Table1", "N15", "", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Submenu, "Table1", "HorAlign1", "Hor. Align.", "", "Horizontal alignment", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "HorAlign1", "HCenter1", "Center", "", "", BUILDER(tagt), NO_COMMAND, "ALIGN=CENTER"},
@@ -152,8 +152,6 @@ const QStringList &menuCommandsNotYetWritten()
     static const QStringList names = {
         // font dialogs
         "tagBaseFont", "Typespecs1Click",
-        // table dialogs
-        "tagTableNet", "tagTableN",
         // form elements
         "tagForm", "tagInput", "tagsELECT", "tagForma", "tagtexto",
     };

@@ -241,6 +241,13 @@ public:
     void EllistNet(const QString &kind);
 
     // ---- Builders: Table dialogs ---------------------------------------------
+    // TABLE of the extension set around the selection, or with the caret inside it.
+    void tagTableNet();
+    // HTML 3.0 table markup: kind 1 a TABLE around the selection; 2, 3 or 4 a TR, TH or TD
+    // at the caret or in front of every selected line.
+    void tagTable(int kind);
+    // Extension row and cell tags: kind 2, 3 or 4 as for tagTable.
+    void tagTableN(int kind);
 
     // ---- Builders: Table Expert ----------------------------------------------
     // Shows the Table Expert; unless cancelled, its table replaces the selection.

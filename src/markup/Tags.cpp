@@ -104,14 +104,14 @@ const QList<CommandRow> &commandTable()
     {97, "Image [N]", "", 1, PaletteTab::Elements, "", RowModes::Standard, BUILDER(imagenNetscape), "N"},
     {55, "Hypertext Link", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagHLInk), ""},
     {56, "Comment", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagAnchor), "C"},
-    {57, "Table [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "1"},
-    {58, "Table Row [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "2"},
-    {59, "Table Header [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "3"},
-    {60, "Table Data [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "4"},
-    {77, "Table [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableNet), ""},
-    {79, "Table Row [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableN), "2"},
-    {80, "Table Header [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableN), "3"},
-    {81, "Table Data [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableN), "4"},
+    {57, "Table [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "1"},
+    {58, "Table Row [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "2"},
+    {59, "Table Header [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "3"},
+    {60, "Table Data [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "4"},
+    {77, "Table [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableNet), ""},
+    {79, "Table Row [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableN), "2"},
+    {80, "Table Header [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableN), "3"},
+    {81, "Table Data [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableN), "4"},
     {61, "Form", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagForm), ""},
     {62, "Input", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagInput), ""},
     {63, "Select", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagsELECT), ""},
@@ -127,8 +127,6 @@ const QList<CommandRow> &commandTable()
 const QStringList &buildersNotYetWritten()
 {
     static const QStringList names = {
-        // table dialogs
-        "tagTable", "tagTableNet", "tagTableN",
         // form elements
         "tagForm", "tagInput", "tagsELECT", "tagForma", "tagtexto",
         // font dialogs
