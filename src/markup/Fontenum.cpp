@@ -192,7 +192,7 @@ TFontsOvi::TFontsOvi(QWidget *owner)
     Fuente->setFont(sample);
     body()->addWidget(Fuente);
 
-    connect(LstFamilies, &QListWidget::currentItemChanged, this, [this] { LstFamiliesClick(); });
+    connect(LstFamilies, &QListWidget::itemSelectionChanged, this, [this] { LstFamiliesClick(); });
     connect(CNormal, &QCheckBox::toggled, this, [this] { CNormalClick(); });
     for (QCheckBox *c : {CBold, CItalic, CUnderline})
         connect(c, &QCheckBox::toggled, this, [this, c] { CBoldClick(c); });
@@ -213,9 +213,11 @@ void TFontsOvi::applyVariant(const QString &code)
 
 void TFontsOvi::LstFamiliesClick()
 {
-    QListWidgetItem *item = LstFamilies->currentItem();
-    if (!item)
+    // The family chosen, not merely the one the keyboard focus stands on.
+    const QList<QListWidgetItem *> chosen = LstFamilies->selectedItems();
+    if (chosen.isEmpty())
         return;
+    QListWidgetItem *item = chosen.first();
     Fuente->setText(item->text());
     QFont f = Fuente->font();
     f.setFamily(item->text());
