@@ -84,7 +84,9 @@ void ElementDialog::addCaptionMark(const QString &mark)
 
 int ElementDialog::contentHeight()
 {
-    // Every nested layout caches its hint: forget them all before measuring.
+    // Every nested layout and container caches its hint: forget them all before measuring.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->updateGeometry();
     for (QLayout *l : findChildren<QLayout *>())
         l->invalidate();
     layout()->invalidate();

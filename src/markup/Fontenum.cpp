@@ -311,3 +311,8 @@ void runTypeSpecs(Tedicion *editor)
     MemoTarget target(editor->Memo1);
     tagDoble(target, fontTagOpen, fontTagClose);
 }
+
+void Tedicion::Typespecs1Click()
+{
+    runTypeSpecs(this);
+}
