@@ -4,6 +4,7 @@
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "markup/Compose.h"
+#include "markup/CopyRule.h"
 #include "platform/Modal.h"
 
 #include <QComboBox>
@@ -31,14 +32,6 @@ QString formAttribute(const QString &name, const QString &value)
             return quotedAttribute(name, v);
     }
     return plainAttribute(name, v);
-}
-
-QString formPageFolder(const QString &storedPath)
-{
-    const QFileInfo fi(storedPath);
-    if (storedPath.isEmpty() || !fi.isAbsolute())
-        return {};
-    return fi.absolutePath();
 }
 
 QString pageRelativeName(const QString &chosen, const QString &pageFolder)
@@ -96,7 +89,7 @@ QLineEdit *FormDialog::pageFileRow(const QString &objectName, const QString &lab
 QString activePageFolder(TMain *main)
 {
     Tedicion *ed = main->activeEditor();
-    return ed ? formPageFolder(ed->nombre->text()) : QString();
+    return ed ? pageFolderOf(ed->nombre->text()) : QString();
 }
 
 // ---- FORM ----------------------------------------------------------------------------------

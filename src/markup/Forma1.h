@@ -16,9 +16,6 @@ class QWidget;
 // "Send now" stays one value. Empty when the trimmed value is empty.
 QString formAttribute(const QString &name, const QString &value);
 
-// The folder of a page from its stored path (no trailing separator); empty for a page that
-// was never saved.
-QString formPageFolder(const QString &storedPath);
 // How a chosen file is written: relative to the page's folder when it lies inside it (case and
 // subfolders kept), otherwise as chosen.
 QString pageRelativeName(const QString &chosen, const QString &pageFolder);

@@ -137,8 +137,7 @@ TEST(Forms, FilesInsideThePageFolderAreRelative)
     // A folder whose name starts like the page's is not inside it.
     EXPECT_EQ(pageRelativeName(folder + "x/a.htm", folder), folder + "x/a.htm");
     EXPECT_EQ(pageRelativeName(folder + "/Reply.htm", ""), folder + "/Reply.htm");
-    EXPECT_EQ(formPageFolder(folder + "/page.htm"), folder);
-    EXPECT_EQ(formPageFolder("nombre"), "");
+    EXPECT_EQ(pageRelativeName(folder + "/Reply.htm", folder + "/"), "Reply.htm");
 }
 
 // The state of each field after choosing each type: every field filled first, then the type
