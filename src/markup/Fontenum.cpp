@@ -2,6 +2,7 @@
 
 #include "editor/Edit.h"
 #include "markup/ActiveEditor.h"
+#include "markup/ColorGroup.h"
 #include "markup/Compose.h"
 #include "markup/Maintags.h"
 #include "platform/Modal.h"
@@ -22,11 +23,6 @@ QString fontTagClose;
 bool fontColorChanged = false;
 TFontsOvi *FontsOvi = nullptr;
 
-QString fontColorHex(const QColor &c)
-{
-    return QString::asprintf("%02X%02X%02X", c.red(), c.green(), c.blue());
-}
-
 FontTags composeFontTags(const FontChooserFields &f)
 {
     QString t = QStringLiteral("<FONT");
@@ -40,7 +36,7 @@ FontTags composeFontTags(const FontChooserFields &f)
     }
     t += quotedAttribute(QStringLiteral("FACE"), f.family);
     if (f.colorChanged)
-        t += QStringLiteral(" COLOR=#") + fontColorHex(f.color);
+        t += QStringLiteral(" COLOR=#") + colorText(f.color);
     t += QLatin1Char('>');
     FontTags tags;
     if (f.bold) {

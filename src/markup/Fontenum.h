@@ -41,8 +41,6 @@ struct FontTags {
 // "<FONT", " SIZE=" with "+" or "-" and the size, " FACE=\"...\"", " COLOR=#RRGGBB", ">",
 // then B, I and U in front of it in that order.
 FontTags composeFontTags(const FontChooserFields &f);
-// The colour as six upper-case hexadecimal digits, red first.
-QString fontColorHex(const QColor &c);
 // The families of the installed fonts.
 QStringList installedFontFamilies();
 

@@ -69,7 +69,7 @@ TEST(Fonts, ChooserComposer)
     italic.colorChanged = true;
     EXPECT_EQ(composeFontTags(italic).open, "<I><FONT COLOR=#12AB0C>");
     EXPECT_EQ(TColorGrid::gridColors().size(), 16);
-    EXPECT_EQ(fontColorHex(TColorGrid::gridColors().at(9)), "FF0000");
+    EXPECT_EQ(TColorGrid::gridColors().at(9), QColor(255, 0, 0));
 }
 
 class FontsWindow : public ::testing::Test {
