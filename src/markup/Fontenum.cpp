@@ -295,12 +295,15 @@ void runTypeSpecs(Tedicion *editor)
     if (!editor)
         return;
     TFontsOvi dialog(editor);
-    FontsOvi = &dialog;
+    // The global names the chooser while it is open, also when an error passes through.
+    struct Holder {
+        explicit Holder(TFontsOvi *d) { FontsOvi = d; }
+        ~Holder() { FontsOvi = nullptr; }
+    } holder(&dialog);
     // The FONT element is always closed: around a selection, and with the caret between its
     // tags when nothing is selected.
     fontTagClose = QStringLiteral("</FONT>");
     const bool ok = runModal(dialog);
-    FontsOvi = nullptr;
     if (!ok || fontTagOpen.isEmpty())
         return;
     CommandScope scope(editor);

@@ -185,14 +185,17 @@ TEST_F(FontsWindow, ChooserAroundTheSelectionOrWithTheCaretBetween)
     ModalScript script;
     // Nothing chosen, a selection: FONT around it.
     load("word", 0, 4);
-    script.answerDialog([](QDialog &d) {
+    script.answerDialog([this](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Font");
+        EXPECT_EQ(static_cast<QDialog *>(FontsOvi), &d);
+        EXPECT_EQ(d.parentWidget(), static_cast<QWidget *>(ed));
         EXPECT_EQ(d.findChild<QListWidget *>("LSize")->count(), 7);
         EXPECT_TRUE(d.findChild<QListWidget *>("LSize")->selectedItems().isEmpty());
         EXPECT_EQ(d.findChild<QLabel *>("Fuente")->text(), "");
         return true;
     });
     runTypeSpecs(ed);
+    EXPECT_EQ(FontsOvi, nullptr);
     EXPECT_EQ(ed->memoText(), "<FONT>word</FONT>");
     EXPECT_EQ(caret(), ed->memoText().size());
 
