@@ -379,7 +379,23 @@ bool Tedicion::grabar(const QString &name)
     m_savedText = text;
     m_hasSaved = true;
     m_pristine = true;
+    reportCharacterReferences(same ? QString() : text);
     return true;
+}
+
+QString characterReferencesNote(int n)
+{
+    return n == 1 ? QStringLiteral("1 character that the page's single-byte encoding cannot hold was written as a character reference (&#...;)")
+                  : QStringLiteral("%1 characters that the page's single-byte encoding cannot hold were written as character references (&#...;)").arg(n);
+}
+
+void Tedicion::reportCharacterReferences(const QString &written)
+{
+    if (m_format.encoding != PageFormat::Windows1252 || !Main)
+        return;
+    const int n = windows1252References(written);
+    if (n > 0)
+        Main->status->setText(characterReferencesNote(n));
 }
 
 void Tedicion::Grabar1Click()

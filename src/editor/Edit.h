@@ -19,6 +19,10 @@ class THTMLViewer;
 class TMain;
 class TReplaceDialog;
 
+// The status text after saving a single-byte page in which n characters were written as
+// character references.
+QString characterReferencesNote(int n);
+
 class Tedicion : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -175,6 +179,9 @@ private:
     QHash<QString, QMenu *> m_markupMenus;
     QHash<QString, QAction *> m_markupItems;
     void insertAtSelectionStart(const QString &text);
+    // Tells in the status panel how many characters of a single-byte page went to the file as
+    // character references.
+    void reportCharacterReferences(const QString &written);
     void buildMenus();
     void createFindDialogs();
     void showFindDialog(TFindDialog *dialog);
