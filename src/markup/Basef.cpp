@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QScopeGuard>
+
+TBaseFont *BaseFont = nullptr;
 
 namespace {
 
@@ -119,6 +122,8 @@ void TBaseFont::compose()
 void TMain::tagBaseFont(const QString &mode)
 {
     TBaseFont dialog(this);
+    BaseFont = &dialog;
+    const auto release = qScopeGuard([] { BaseFont = nullptr; });
     dialog.TagText = mode;
     if (!runModal(dialog))
         return;

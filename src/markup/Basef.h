@@ -43,3 +43,6 @@ private:
     QString m_mode;
     bool m_resetting = false;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TBaseFont *BaseFont;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -295,11 +296,8 @@ void runTypeSpecs(Tedicion *editor)
     if (!editor)
         return;
     TFontsOvi dialog(editor);
-    // The global names the chooser while it is open, also when an error passes through.
-    struct Holder {
-        explicit Holder(TFontsOvi *d) { FontsOvi = d; }
-        ~Holder() { FontsOvi = nullptr; }
-    } holder(&dialog);
+    FontsOvi = &dialog;
+    const auto release = qScopeGuard([] { FontsOvi = nullptr; });
     // The FONT element is always closed: around a selection, and with the caret between its
     // tags when nothing is selected.
     fontTagClose = QStringLiteral("</FONT>");

@@ -18,6 +18,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QScopeGuard>
+
+TFormas1 *Formas1 = nullptr;
 
 // ---- What the form dialogs share -----------------------------------------------------------
 
@@ -181,6 +184,8 @@ void TFormas1::compose()
 void TMain::tagForm(const ShiftState &shift)
 {
     TFormas1 dialog(this);
+    Formas1 = &dialog;
+    const auto release = qScopeGuard([] { Formas1 = nullptr; });
     if (HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
     dialog.pageFolder = activePageFolder(this);

@@ -77,3 +77,6 @@ protected:
     bool acceptable() override;
     void compose() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TFormas1 *Formas1;

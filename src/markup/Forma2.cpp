@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QScopeGuard>
+
+TFormas2 *Formas2 = nullptr;
 
 namespace {
 
@@ -204,6 +207,8 @@ void TFormas2::compose()
 void TMain::tagInput(const ShiftState &shift)
 {
     TFormas2 dialog(this);
+    Formas2 = &dialog;
+    const auto release = qScopeGuard([] { Formas2 = nullptr; });
     if (HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
     dialog.pageFolder = activePageFolder(this);

@@ -64,3 +64,6 @@ protected:
 private:
     QWidget *fieldControl(InputField f) const;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TFormas2 *Formas2;

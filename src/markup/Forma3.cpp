@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QScopeGuard>
+
+TFormas3 *Formas3 = nullptr;
 
 QString composeSelect(const SelectFields &f)
 {
@@ -114,6 +117,8 @@ void TFormas3::compose()
 void TMain::tagsELECT(const ShiftState &shift)
 {
     TFormas3 dialog(this);
+    Formas3 = &dialog;
+    const auto release = qScopeGuard([] { Formas3 = nullptr; });
     if (HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
     dialog.pageFolder = activePageFolder(this);

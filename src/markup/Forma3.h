@@ -45,3 +45,6 @@ protected:
     bool acceptable() override;
     void compose() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TFormas3 *Formas3;

@@ -7,6 +7,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+
+TFormas4 *Formas4 = nullptr;
 
 QString composeOption(const OptionFields &f)
 {
@@ -64,6 +67,8 @@ void TFormas4::compose()
 void TMain::tagForma(const ShiftState &shift)
 {
     TFormas4 dialog(this);
+    Formas4 = &dialog;
+    const auto release = qScopeGuard([] { Formas4 = nullptr; });
     if (HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))

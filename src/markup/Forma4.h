@@ -33,3 +33,6 @@ protected:
     void applyVariant(const QString &code) override;
     void compose() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TFormas4 *Formas4;

@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
+
+TFormas5 *Formas5 = nullptr;
 
 QString composeTextArea(const TextAreaFields &f)
 {
@@ -76,6 +79,8 @@ void TFormas5::compose()
 void TMain::tagtexto(const ShiftState &shift)
 {
     TFormas5 dialog(this);
+    Formas5 = &dialog;
+    const auto release = qScopeGuard([] { Formas5 = nullptr; });
     if (HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))

@@ -34,3 +34,6 @@ protected:
     bool acceptable() override;
     void compose() override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TFormas5 *Formas5;

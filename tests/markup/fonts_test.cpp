@@ -111,6 +111,7 @@ TEST_F(FontsWindow, FontSizeDialogInItsThreeUses)
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Base Font Size [N]");
         EXPECT_TRUE(d.findChild<QComboBox *>("Cti")->isHidden());
+        EXPECT_EQ(static_cast<QDialog *>(BaseFont), &d);
         EXPECT_EQ(d.findChild<QSpinBox *>("Fuente")->value(), 1);
         EXPECT_TRUE(d.findChild<QSpinBox *>("Fuente")->hasFocus());
         return DialogFill::fill(d, {{"Fuente", 3}});

@@ -304,6 +304,7 @@ TEST_F(FormsWindow, InputRefusalsTypesAndLines)
     load("");
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Form Input");
+        EXPECT_EQ(static_cast<QDialog *>(Formas2), &d);
         EXPECT_TRUE(d.findChild<QLineEdit *>("EMin")->isHidden());
         EXPECT_EQ(d.findChild<QComboBox *>("Cin")->count(), 8);
         return true;   // no type chosen
@@ -316,6 +317,7 @@ TEST_F(FormsWindow, InputRefusalsTypesAndLines)
         return DialogFill::fill(d, {{"EName", "go"}, {"EValue", "Send now"}});
     });
     main->comandos(nullptr, " Input", {});
+    EXPECT_EQ(Formas2, nullptr);
     EXPECT_EQ(script.messages(), (QStringList{"You must select a type first", "You must enter a name"}));
     EXPECT_EQ(ed->memoText(), "<INPUT TYPE=submit NAME=go VALUE=\"Send now\">");
     EXPECT_EQ(caret(), ed->memoText().size());
