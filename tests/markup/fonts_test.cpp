@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -165,7 +166,12 @@ TEST_F(FontsWindow, SizeOutOfRangeWarnsAndResets)
             const int before = script.messages().size();
             if (row.warns)
                 script.answer(Modal::Answer::Ok);
-            edit->setText(row.typed);
+            // Typed as a user types: the old text selected, then the keys.
+            edit->selectAll();
+            if (*row.typed)
+                QTest::keyClicks(edit, row.typed);
+            else
+                QTest::keyClick(edit, Qt::Key_Delete);
             EXPECT_EQ(script.messages().size() - before, row.warns ? 1 : 0) << row.typed;
             if (row.warns) {
                 EXPECT_EQ(script.messages().last(), "You must enter a integer between 1-7");
@@ -173,7 +179,9 @@ TEST_F(FontsWindow, SizeOutOfRangeWarnsAndResets)
                 EXPECT_EQ(spin->value(), 1);
             }
         }
-        edit->setText("a");   // counts as 1
+        edit->selectAll();
+        QTest::keyClicks(edit, "a");   // counts as 1
+        EXPECT_EQ(edit->text(), "a");
         return true;
     });
     main->comandos(nullptr, " Base Font Size [N]", {});
