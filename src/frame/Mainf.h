@@ -17,6 +17,7 @@ class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 class THTMLViewer;
+class TMediaPlayer;
 class Tedicion;
 struct ShiftState;
 
@@ -146,7 +147,14 @@ public:
     // The program's arguments after its own name (the first one is a page to open).
     QStringList commandLine;
 
-    // ---- Preview --------------------------------------------------------------------------
+    // ---- Preview (Preview.cpp) ------------------------------------------------------------
+    // The one media player for every editing window's videos and sounds (made when first used).
+    TMediaPlayer *MediaPlayer1 = nullptr;
+    TMediaPlayer *mediaPlayer();
+    void displayClick();
+    void display2Click();
+    void backForButtonClick(QObject *sender);
+    void wirePreviewCommands();
 
     // ---- Preferences ----------------------------------------------------------------------
     QAction *Preferences1 = nullptr;   // View > Preferences...
