@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -187,6 +188,20 @@ private slots:
         QCOMPARE(ed->memoText(), QStringLiteral("a word here"));
     }
 
+    // Every Headers item runs the heading builder with its own level.
+    void headingItems()
+    {
+        for (int level = 1; level <= 6; ++level) {
+            const QString tag = QStringLiteral("H") + QString::number(level);
+            QCOMPARE(ed->markupItem(tag)->text(), tag + QStringLiteral("    Ctrl+") + QString::number(level));
+            load(QStringLiteral("a word here"), 2, 4);
+            ModalScript script;
+            script.answerDialog([](QDialog &d) { return d.windowTitle() == QLatin1String("Header"); });
+            trigger(tag.toLatin1().constData());
+            QCOMPARE(ed->memoText(), QStringLiteral("a <") + tag + QStringLiteral(">word</") + tag + QStringLiteral("> here"));
+        }
+    }
+
     void keyCommandsInTheEditor()
     {
         main->activateWindow();
@@ -234,6 +249,31 @@ private slots:
         QVERIFY(script.allUsed());
     }
 
+    void soundLink()
+    {
+        QTemporaryDir dir;
+        const QString sound = QDir(dir.path()).filePath(QStringLiteral("Bell.WAV"));
+        QFile f(sound);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        ModalScript script;
+        script.answerFile(sound);
+        load(QStringLiteral("ring"), 0, 4);
+        trigger("Linkwithsound1");
+        QCOMPARE(script.shown().value(0).request.filter, QStringLiteral("Sounds (*.wav;*.mid)|*.wav;*.mid"));
+        QCOMPARE(ed->memoText(), QStringLiteral("<A HREF=\"Bell.WAV\">ring</A>"));   // quarvel: the name
+        styleMode = QStringLiteral("standard");
+        script.answerFile(sound);
+        load(QString());
+        trigger("Linkwithsound1");
+        QCOMPARE(ed->memoText(), QStringLiteral("<A HREF=\"") + sound + QStringLiteral("\"></A>"));
+        script.cancelFile();
+        load(QStringLiteral("keep"));
+        trigger("Linkwithsound1");
+        QCOMPARE(ed->memoText(), QStringLiteral("keep"));
+        QVERIFY(script.allUsed());
+    }
+
     void popUp()
     {
         ModalScript script;
@@ -248,6 +288,12 @@ private slots:
         trigger("Popup1");
         QCOMPARE(ed->memoText(), QStringLiteral("<A HREF=\"say &quot;hi&quot;.POP\">Click</A>"));
         QCOMPARE(caret(), int(ed->memoText().size()) - 4);
+        // A long selection is kept whole.
+        const QString longText(300, QLatin1Char('w'));
+        script.answerDialog([](QDialog &d) { return DialogFill::fill(d, {{"Memo1", "Hi"}}); });
+        load(longText, 0, 300);
+        trigger("Popup1");
+        QCOMPARE(ed->memoText(), QStringLiteral("<A HREF=\"Hi.POP\">") + longText + QStringLiteral("</A>"));
         // The memo holds one line of at most 250 characters.
         TpopUpF d(nullptr);
         d.Memo1->setPlainText(QString(300, QLatin1Char('x')) + QStringLiteral("\nmore"));
@@ -309,6 +355,30 @@ private slots:
         script.answer(Modal::Answer::Ok, QStringLiteral("Save your page before use this command."));
         trigger("ImageColorSound1");
         QVERIFY(script.allUsed());
+    }
+
+    // Picture and Image, Color & Sound take the page's folder from its stored path.
+    void pictureAndBodyTakeThePageFolder()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        ed->nombre->setText(folder + QStringLiteral("index.htm"));
+        const struct { const char *item; const char *dialog; } table[] = {
+            {"Picture1", "imagenN"}, {"ImageColorSound1", "Body"},
+        };
+        for (const auto &row : table) {
+            documentDir.clear();
+            ModalScript script;
+            QString opened;
+            script.answerDialog([&](QDialog &d) {
+                opened = d.objectName();
+                return false;
+            });
+            trigger(row.item);
+            QCOMPARE(documentDir, folder);
+            QCOMPARE(opened, QString::fromLatin1(row.dialog));
+            QVERIFY(script.messages().isEmpty());
+        }
     }
 };
 
