@@ -61,6 +61,12 @@ AviFields TaviFORM::fields() const
     return {_left->text(), _top->text(), _width->text(), _height->text()};
 }
 
+void TaviFORM::applyVariant(const QString &code)
+{
+    Q_UNUSED(code);   // one variant
+    _left->setFocus(Qt::OtherFocusReason);   // typing goes into the first field, not onto a button
+}
+
 bool TaviFORM::acceptable()
 {
     const AviFields f = fields();

@@ -31,5 +31,6 @@ public:
     AviFields fields() const;
 
 protected:
+    void applyVariant(const QString &code) override;
     bool acceptable() override;
 };

@@ -58,6 +58,12 @@ QString TpopUpF::text() const
     return trimSpaces(Memo1->toPlainText());
 }
 
+void TpopUpF::applyVariant(const QString &code)
+{
+    Q_UNUSED(code);   // one variant
+    Memo1->setFocus(Qt::OtherFocusReason);   // typing goes into the text, not onto a button
+}
+
 bool TpopUpF::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == Memo1) {

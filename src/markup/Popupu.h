@@ -22,5 +22,6 @@ public:
     QString text() const;
 
 protected:
+    void applyVariant(const QString &code) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 };

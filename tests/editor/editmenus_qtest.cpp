@@ -231,12 +231,17 @@ private slots:
         f.close();
         ModalScript script;
         // A field left empty is refused, then the four numbers give the target's prefix.
+        QString focused;
         script.answerFile(video)
-            .answerDialog([](QDialog &d) { return DialogFill::fill(d, {{"_left", "10"}, {"_top", "20"}, {"_width", "320"}}); })
+            .answerDialog([&](QDialog &d) {
+                focused = d.focusWidget() ? d.focusWidget()->objectName() : QString();
+                return DialogFill::fill(d, {{"_left", "10"}, {"_top", "20"}, {"_width", "320"}});
+            })
             .answer(Modal::Answer::Ok, QStringLiteral("You must fill all the fields."))
             .answerDialog([](QDialog &d) { return DialogFill::fill(d, {{"_height", " 240 "}}); });
         load(QStringLiteral("clip"), 0, 4);
         trigger("AVILink1");
+        QCOMPARE(focused, QStringLiteral("_left"));
         QCOMPARE(aviLinkPrefix, QStringLiteral("10,20,320,240,"));
         QCOMPARE(ed->memoText(), QStringLiteral("<A HREF=\"10,20,320,240,Clip.AVI\">clip</A>"));   // quarvel: the name
         styleMode = QStringLiteral("standard");
@@ -277,9 +282,14 @@ private slots:
     void popUp()
     {
         ModalScript script;
-        script.answerDialog([](QDialog &d) { return DialogFill::fill(d, {{"Memo1", "Hello"}}); });
+        QString focused;   // typing goes into the memo from the start
+        script.answerDialog([&](QDialog &d) {
+            focused = d.focusWidget() ? d.focusWidget()->objectName() : QString();
+            return DialogFill::fill(d, {{"Memo1", "Hello"}});
+        });
         load(QString());
         trigger("Popup1");
+        QCOMPARE(focused, QStringLiteral("Memo1"));
         QCOMPARE(ed->memoText(), QStringLiteral("<A HREF=\"Hello.POP\"></A>"));
         QCOMPARE(caret(), int(QStringLiteral("<A HREF=\"Hello.POP\">").size()));
         // A selection becomes the link's text; a double quote in the text is escaped.
