@@ -375,8 +375,8 @@ private slots:
         Tedicion *ed = openPage(QString(), site + QStringLiteral("index.htm"));
         ModalScript script;
         bool hiddenAtFirst = false, shownBySimage = false, hiddenByClose = false;
-        QString activeLink;
-        script.answerColor(QColor(0, 255, 0));
+        QString activeLink, background;
+        script.answerColor(QColor(0, 0, 255)).answerColor(QColor(0, 255, 0));
         script.answerDialog([&](QDialog &d) {
             auto *picker = d.findChild<PicturePicker *>(QStringLiteral("abrir"));
             hiddenAtFirst = picker->isHidden();
@@ -389,6 +389,10 @@ private slots:
             picker->FileListBox1->setCurrentIndex(model->index(pics + QStringLiteral("Tile.JPG")));
             child<QPushButton>(d, "Button2")->click();   // "Close"
             hiddenByClose = picker->isHidden();
+            // A release on a swatch opens that group's colour dialog and no other.
+            auto *swatch = child<QWidget>(d, "SB");
+            QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+            background = child<QSpinBox>(d, "BB")->text();
             auto *panel = child<QWidget>(d, "Panel");
             QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 3, panel->height() - 3));
             activeLink = child<QSpinBox>(d, "AG")->text();
@@ -398,8 +402,10 @@ private slots:
         QVERIFY(hiddenAtFirst);
         QVERIFY(shownBySimage);
         QVERIFY(hiddenByClose);
+        QCOMPARE(background, QStringLiteral("255"));
         QCOMPARE(activeLink, QStringLiteral("255"));
-        QCOMPARE(ed->memoText(), QStringLiteral("<BODY BACKGROUND=\"Tile.JPG\" BGCOLOR=#FFFFFF TEXT=#000000 LINK=#000066>\n"));
+        QCOMPARE(script.unexpected(), 0);
+        QCOMPARE(ed->memoText(), QStringLiteral("<BODY BACKGROUND=\"Tile.JPG\" BGCOLOR=#0000FF TEXT=#000000 LINK=#000066>\n"));
         QVERIFY(QFile::exists(site + QStringLiteral("Tile.JPG")));
         QVERIFY(script.allUsed());
     }
