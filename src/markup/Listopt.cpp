@@ -9,6 +9,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+
+Tlistas *listas = nullptr;
 
 QString listOptionsAnswer(bool accepted, const QString &start)
 {
@@ -66,6 +69,8 @@ QString TMain::ListOptions(const QString &kind)
 {
     Q_UNUSED(kind);
     Tlistas dialog(this);
+    listas = &dialog;
+    const auto release = qScopeGuard([] { listas = nullptr; });
     dialog.setWindowTitle(QStringLiteral("Ordered List"));
     const bool ok = runModal(dialog);
     return listOptionsAnswer(ok, dialog.Estart->text());

@@ -30,3 +30,6 @@ public:
     explicit Tlistas(QWidget *owner);
     QLineEdit *Estart = nullptr;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern Tlistas *listas;
