@@ -63,6 +63,13 @@ Tlistas::Tlistas(QWidget *owner)
     setClientSize(254, 93);
 }
 
+void Tlistas::applyVariant(const QString &code)
+{
+    ElementDialog::applyVariant(code);
+    // The number can be typed at once.
+    Estart->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- Builders ----------------------------------------------------------------------------
 
 QString TMain::ListOptions(const QString &kind)

@@ -129,6 +129,7 @@ TEST_F(ListsWindow, PlainListsFromThePalette)
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Ordered List");
         EXPECT_EQ(listas, &d);   // the form global holds the dialog while it shows
+        EXPECT_EQ(d.focusWidget(), d.findChild<QLineEdit *>("Estart"));
         EXPECT_EQ(d.width(), 254);
         return DialogFill::fill(d, {{"Estart", " 5 "}});
     });
