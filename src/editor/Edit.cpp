@@ -116,6 +116,7 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     setWidget(m_stack);
 
     buildMenus();
+    buildPreviewParts();
     createFindDialogs();
     // Ctrl+W belongs to "To Lowercase"; the window's own Close keeps Ctrl+F4.
     if (QMenu *sys = systemMenu())
@@ -138,7 +139,8 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     FormActivate();
 }
 
-Tedicion::~Tedicion() = default;
+// A window taken down without closing (the program ending) lets go of the player too.
+Tedicion::~Tedicion() { controlMultimedia(); }
 
 void Tedicion::buildMenus()
 {
@@ -400,7 +402,7 @@ void Tedicion::reportCharacterReferences(const QString &written)
 
 void Tedicion::Grabar1Click()
 {
-    if (!hasExtension(nombre->text())) {
+    if (!hasExtension(nombre->text()) || saveAsFirst) {
         Grabarcomo1Click();
         return;
     }
@@ -439,12 +441,13 @@ void Tedicion::Grabarcomo1Click()
     if (wrote) {
         setWindowTitle(target);
         nombre->setText(target);
+        saveAsFirst = false;
     }
 }
 
 bool Tedicion::MainGrabar()
 {
-    if (nombre->text().right(4).toLower() == QLatin1String(".htm"))
+    if (nombre->text().right(4).toLower() == QLatin1String(".htm") && !saveAsFirst)
         modified = !grabar(nombre->text());
     else
         Grabarcomo1Click();
@@ -526,7 +529,8 @@ void Tedicion::FormActivate()
         throw ProgramError(QStringLiteral("I/O error 3"));
 }
 
-void Tedicion::activated() { FormActivate(); }
+// The window's activate event refreshes the history buttons, then makes the page's folder current.
+void Tedicion::activated() { ViewerHistoryChange(); }
 
 bool Tedicion::mayClose()
 {
@@ -555,6 +559,7 @@ void Tedicion::closeWithoutAsking()
 
 void Tedicion::FormClose()
 {
+    controlMultimedia();
     if (!Main)
         return;
     if (Main->editors().size() <= 1) {

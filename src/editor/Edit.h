@@ -9,11 +9,16 @@
 #include <functional>
 
 class QAction;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
 class QStackedWidget;
+class QTimer;
+class QToolButton;
+class QVideoWidget;
 class TFindDialog;
 class THTMLViewer;
 class TMain;
@@ -170,6 +175,53 @@ public:
     void Salir1Click();
     // (the preferences command joins here)
 
+    // ---- The rendered page: links, pop-ups, form results, video and sound (Editpreview.cpp)
+    QFrame *popUp = nullptr;          // the pop-up text panel
+    QLabel *PopText = nullptr;
+    QFrame *avis = nullptr;           // the video panel and its parts
+    QLabel *captionAvis = nullptr;
+    QToolButton *closeAvis = nullptr, *PlayVideo = nullptr, *stopVideo = nullptr, *control = nullptr;
+    QFrame *pantalla = nullptr, *slider = nullptr;
+    QLabel *Image1 = nullptr;
+    QVideoWidget *videoDisplay = nullptr;   // inside pantalla, made by videoWidget()
+    QVideoWidget *videoWidget();
+    QTimer *ANIMA = nullptr;          // the video progress timer
+    // This window's playback (the shared player plays for one window at a time).
+    bool mediaPlaying = false;
+    bool videoShown = false;
+    qint64 mediaPosition = 0;
+    qint64 mediaLength = 0;
+    int thumbDownX = 0;
+    bool thumbDragging = false;
+    // A preview window's first Save goes through Save as, so that it never writes over the
+    // previewed page without asking.
+    bool saveAsFirst = false;
+
+    void buildPreviewParts();
+    void ViewerHotSpotCovered(const QString &target);
+    void ViewerHotSpotClick(const QString &target, bool *handled);
+    void ViewerFormSubmit(const QString &action, const QString &method, const QStringList &results);
+    void ViewerHistoryChange();
+    void openPopUp(const QString &target);
+    void memoPopDblClick();
+    void FormKeyUp();
+    void PlayAVI(const QString &target);
+    void PlayBSound(const QString &target);
+    void PlayVideoClick();
+    void stopVideoClick();
+    void closeAvisClick();
+    void cierraAvis();
+    void controlMultimedia();
+    void ANIMATimer();
+    void avisResize();
+    void controlMouseDown(int x);
+    void controlMouseMove(int x);
+    void controlMouseUp();
+    // Whether the shared player plays for this window.
+    bool ownsPlayer() const;
+    // Another window took the player: this window's playback ends without touching it.
+    void playerTaken();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
@@ -183,6 +235,8 @@ private:
     // character references.
     void reportCharacterReferences(const QString &written);
     void buildMenus();
+    void claimPlayer();
+    QString m_videoName;   // the video's file name as the link gives it
     void createFindDialogs();
     void showFindDialog(TFindDialog *dialog);
     QStackedWidget *m_stack = nullptr;

@@ -223,6 +223,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(central);
     buildMenus();
     buildToolBar();
+    wirePreviewCommands();
     FormCreate();
     // The windows created at start and kept until the end.
     TablaExpNet = new TTablaExpNet(this);
