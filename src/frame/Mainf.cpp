@@ -15,6 +15,7 @@
 #include "publish/Compila.h"
 
 #include <QAction>
+#include <utility>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -847,6 +848,24 @@ QString TMain::OPENDia(const QString &filter)
 
 void TMain::Open1Click() { OpenHTM(OPENDia(openFilter)); }
 
+namespace {
+
+// Pages above this size reach the editor in parts, so that the program keeps answering.
+constexpr qint64 largePage = 2 * 1024 * 1024;
+
+// Holds an editing window while its page is still on the way in: the window goes with the
+// frame if the program ends first.
+class PendingPage : public QObject {
+public:
+    PendingPage(Tedicion *ed, QObject *parent) : QObject(parent), m_ed(ed) {}
+    ~PendingPage() override { delete m_ed; }
+    Tedicion *release() { return std::exchange(m_ed, nullptr); }
+private:
+    Tedicion *m_ed;
+};
+
+} // namespace
+
 void TMain::OpenHTM(const QString &path)
 {
     if (path == QLatin1String("cancel"))
@@ -866,7 +885,30 @@ void TMain::OpenHTM(const QString &path)
     ++documentCounter;
     ed->setObjectName(QStringLiteral("File_%1").arg(documentCounter));
     ed->applyEditorAppearance();
-    ed->loadPage(decodePage(bytes), bytes);
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (size <= largePage) {
+        ed->beginPage(Tedicion::preparePage(bytes), file);
+        bytes = QByteArray();
+        ed->putNextPart(INT_MAX);
+        pageOpened(ed, path);
+        return;
+    }
+    // A large page: the window shows once its whole text is in; meanwhile the status panel
+    // tells how far the loading got.
+    auto *pending = new PendingPage(ed, this);
+    const QString name = QFileInfo(path).fileName();
+    ed->loadInParts(std::move(bytes), file,
+                    [this, name](int percent) { status->setText(QStringLiteral("Loading %1: %2%").arg(name).arg(percent)); },
+                    [this, pending, path] {
+                        Tedicion *opened = pending->release();
+                        pending->deleteLater();
+                        status->clear();
+                        guarded([&] { pageOpened(opened, path); });
+                    });
+}
+
+void TMain::pageOpened(Tedicion *ed, const QString &path)
+{
     ed->setWindowTitle(path);
     ed->nombre->setText(path);
     addEditor(ed);
