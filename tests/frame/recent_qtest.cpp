@@ -10,12 +10,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <QtTest>
 
 namespace {
@@ -142,6 +145,72 @@ private slots:
         // The page opens whole all the same.
         QVERIFY(main->activeEditor());
         QCOMPARE(main->activeEditor()->memoText().size(), size);
+    }
+
+    void largePageReachesTheEditorInParts()
+    {
+        start();
+        // Over two megabytes, mixed line ends and a character the editor takes as a break.
+        QByteArray page;
+        for (int i = 0; page.size() < 3 * 1024 * 1024; ++i)
+            page += "<P>Paragraph " + QByteArray::number(i) + (i % 5 ? "</P>\r\n" : " \xE2\x80\xA9 caf\xC3\xA9</P>\n");
+        const QString file = path(QStringLiteral("large.htm"));
+        QVERIFY(writeBytes(file, page));
+        ModalScript script;
+        script.answer(Modal::Answer::Ok);
+        // What the user sees while the page comes in: the status panel, and a program that
+        // goes on answering.
+        QStringList seen;
+        int turns = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            ++turns;
+            if (seen.isEmpty() || seen.last() != main->status->text())
+                seen << main->status->text();
+        });
+        watch.start(0);
+        main->OpenHTM(file);
+        // The size box came first; the window shows once the whole page is in.
+        QCOMPARE(script.messages().size(), 1);
+        QVERIFY(script.messages().at(0).startsWith(QStringLiteral("Maximum allowable file lenght is 32 K.")));
+        QVERIFY(main->editors().isEmpty());
+        QVERIFY(recFiles->entries().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!main->editors().isEmpty(), 120000);
+        watch.stop();
+        QVERIFY(turns > 1);
+        QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](const QString &s) { return s.startsWith(QStringLiteral("Loading large.htm: ")); }));
+        QCOMPARE(main->status->text(), QString());
+        Tedicion *ed = main->activeEditor();
+        QVERIFY(ed);
+        QCOMPARE(ed->windowTitle(), file);
+        QCOMPARE(ed->objectName(), QStringLiteral("File_1"));
+        QCOMPARE(recFiles->entries().value(0), file);
+        QCOMPARE(QDir::currentPath(), dir->path());
+        QString expected = QString::fromUtf8(page);
+        expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(ed->memoText(), expected);
+        QVERIFY(!ed->modified);
+        QVERIFY(!ed->Deshacer1->isEnabled());
+        // Unedited, it is saved with its own bytes; an edit is one Undo away.
+        ed->Grabar1Click();
+        QCOMPARE(readBytes(file), page);
+        ed->Memo1->insertPlainText(QStringLiteral("x"));
+        ed->Deshacer1Click();
+        QCOMPARE(ed->memoText(), expected);
+        QCOMPARE(script.messages().size(), 1);
+    }
+
+    void programMayEndWhileAPageComesIn()
+    {
+        start();
+        QVERIFY(writeBytes(path(QStringLiteral("large.htm")), QByteArray(3 * 1024 * 1024, 'a')));
+        ModalScript script;
+        script.answer(Modal::Answer::Ok);
+        main->OpenHTM(path(QStringLiteral("large.htm")));
+        QTest::qWait(20);
+        QVERIFY(main->editors().isEmpty());
+        delete main;
+        main = nullptr;
     }
 
     void awkwardPagesOpen()
