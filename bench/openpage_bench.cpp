@@ -107,6 +107,9 @@ int child(const QString &kind, const QString &file)
     QElapsedTimer t;
     t.start();
     main->OpenHTM(file);
+    // A large page comes in parts: its window shows once the whole text is in.
+    while (!main->activeEditor())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     ms = t.elapsed();
     std::printf("%lld %lld\n", ms, statusKb("VmHWM:") - base);

@@ -130,9 +130,20 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
             if (a->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+W"))))
                 a->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
     applyEditorAppearance();
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_loading && !m_inPart) {
+            // A change that came past the guards while the page was coming in: the rest goes
+            // in, and the page counts as changed (the change itself cannot be undone).
+            finishLoading();
+            modified = true;
+            Deshacer1->setEnabled(true);
+            m_state = ++m_stateCount;
+            return;
+        }
+        Memo1Change();
+    });
     connect(Memo1->document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
-        if (!m_loading && added > 0)
+        if (!m_inPart && added > 0)
             updateWrapMode(from, added);
     });
 
@@ -149,6 +160,13 @@ Tedicion::~Tedicion()
         m_preparing->wait();
         delete m_preparing;
     }
+}
+
+QString Tedicion::memoText() const
+{
+    // A page still coming in is put in whole first.
+    const_cast<Tedicion *>(this)->finishLoading();
+    return wholeText();
 }
 
 void Tedicion::buildMenus()
@@ -318,7 +336,7 @@ QList<QPair<QChar, QChar>> chooseStandIns(const QString &text)
 
 } // namespace
 
-QString Tedicion::memoText() const
+QString Tedicion::wholeText() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them.
     QString s = Memo1->document()->toRawText();
@@ -374,8 +392,10 @@ void Tedicion::beginPage(PreparedPage &&page, const QString &fileName)
     if (page.longLines)
         Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
     // The loading is no edit: nothing of it goes into the undo record.
+    m_inPart = true;
     Memo1->document()->setUndoRedoEnabled(false);
     Memo1->document()->clear();
+    m_inPart = false;
 }
 
 bool Tedicion::putNextPart(int chars)
@@ -393,12 +413,15 @@ bool Tedicion::putNextPart(int chars)
         else if (m_pending.at(m_pendingAt + n - 1).isHighSurrogate())
             ++n;
     }
-    QTextCursor c(Memo1->document());
-    c.movePosition(QTextCursor::End);
-    if (m_pendingAt == 0 && n == m_pending.size())
+    m_inPart = true;
+    if (m_pendingAt == 0 && n == m_pending.size()) {
         Memo1->setPlainText(m_pending);   // the whole page at once
-    else
+    } else {
+        QTextCursor c(Memo1->document());
+        c.movePosition(QTextCursor::End);
         c.insertText(QStringView(m_pending).mid(m_pendingAt, n).toString());
+    }
+    m_inPart = false;
     m_pendingAt += n;
     if (m_pendingAt < m_pending.size())
         return false;
@@ -410,21 +433,17 @@ void Tedicion::nextTurn()
 {
     // Each turn puts parts in for a few tens of milliseconds, then lets the other events
     // (input, painting) through.
+    if (!m_loading || m_preparing)
+        return;
     QElapsedTimer t;
     t.start();
-    bool all = false;
-    while (!all && t.elapsed() < 40)
-        all = putNextPart(1 << 18);
-    if (!all) {
-        m_progress(partsPercent());
-        QTimer::singleShot(0, this, [this] { nextTurn(); });
-        return;
+    while (t.elapsed() < 40) {
+        if (putNextPart(1 << 18))
+            return;
     }
-    m_progress(100);
-    const auto done = std::move(m_done);
-    m_done = nullptr;
-    m_progress = nullptr;
-    done();
+    if (m_progress)
+        m_progress(partsPercent());
+    QTimer::singleShot(0, this, [this] { nextTurn(); });
 }
 
 int Tedicion::partsPercent() const
@@ -439,8 +458,8 @@ void Tedicion::endLoading()
     m_pending = QString();
     m_pendingAt = 0;
     m_loading = false;
+    Memo1->setReadOnly(false);
     QTextDocument *doc = Memo1->document();
-    updateWrapMode(0, doc->characterCount());
     QTextCursor start(doc);
     Memo1->setTextCursor(start);
     doc->setUndoRedoEnabled(true);
@@ -450,6 +469,11 @@ void Tedicion::endLoading()
     m_undoFrom = m_undoTo = -1;
     m_undone = false;
     m_state = m_otherState = m_savedState = ++m_stateCount;
+    if (m_progress)
+        m_progress(100);
+    m_progress = nullptr;
+    if (const auto done = std::exchange(m_done, nullptr))
+        done();
 }
 
 void Tedicion::loadPage(const PageDocument &doc, const QByteArray &bytes, const QString &fileName)
@@ -461,23 +485,42 @@ void Tedicion::loadPage(const PageDocument &doc, const QByteArray &bytes, const 
 void Tedicion::loadInParts(QByteArray bytes, const QString &fileName, std::function<void(int)> progress,
                            std::function<void()> done)
 {
-    auto prepared = std::make_shared<PreparedPage>();
     m_loading = true;
-    m_preparing = QThread::create([prepared, bytes = std::move(bytes)]() mutable {
+    // Nothing is typed into a page that is still coming in.
+    Memo1->setReadOnly(true);
+    m_loadingFile = fileName;
+    m_progress = std::move(progress);
+    m_done = std::move(done);
+    m_prepared = std::make_shared<PreparedPage>();
+    m_preparing = QThread::create([prepared = m_prepared, bytes = std::move(bytes)]() mutable {
         *prepared = preparePage(bytes);
         bytes = QByteArray();
     });
-    m_progress = std::move(progress);
-    m_done = std::move(done);
-    connect(m_preparing, &QThread::finished, this, [this, prepared, fileName] {
-        m_preparing->deleteLater();
-        m_preparing = nullptr;
-        beginPage(std::move(*prepared), fileName);
-        *prepared = PreparedPage();
-        m_progress(0);
-        QTimer::singleShot(0, this, [this] { nextTurn(); });
-    });
+    connect(m_preparing, &QThread::finished, this, [this] { takePrepared(); });
     m_preparing->start();
+}
+
+void Tedicion::takePrepared()
+{
+    if (!m_preparing)
+        return;
+    m_preparing->wait();
+    delete m_preparing;
+    m_preparing = nullptr;
+    beginPage(std::move(*m_prepared), m_loadingFile);
+    m_prepared.reset();
+    if (m_progress)
+        m_progress(0);
+    QTimer::singleShot(0, this, [this] { nextTurn(); });
+}
+
+void Tedicion::finishLoading()
+{
+    if (!m_loading)
+        return;
+    takePrepared();
+    while (!putNextPart(INT_MAX)) {
+    }
 }
 
 void Tedicion::updateWrapMode(int from, int added)
@@ -524,8 +567,10 @@ void Tedicion::noteChange(int from)
 
 void Tedicion::Memo1Change()
 {
-    if (restoring || m_loading)
+    if (restoring || m_inPart)
         return;
+    // A command wants the page while it is still coming in: the rest goes in first.
+    finishLoading();
     if (skipChange) {
         // The loading of the page: its text is the state the first Undo goes back to.
         skipChange = false;
@@ -548,6 +593,7 @@ void Tedicion::Memo1Change()
 
 void Tedicion::beginCommand()
 {
+    finishLoading();
     if (m_commandDepth++ == 0) {
         m_commandFrom = m_position;
         m_commandChanged = false;
@@ -596,6 +642,7 @@ void Tedicion::Deshacer1Click()
 
 bool Tedicion::grabar(const QString &name)
 {
+    finishLoading();
     // An unedited page goes back with exactly the bytes it came from: the file is read again
     // and taken when it still holds what was read or written last.
     QByteArray bytes;
@@ -870,6 +917,7 @@ void Tedicion::Colordefondo1Click()
 
 void Tedicion::Imprimir1Click()
 {
+    finishLoading();
     QPrinter printer;
     if (!Modal::print(printer, this))
         return;
@@ -932,6 +980,7 @@ void Tedicion::printSource(QPrinter &printer)
 
 void Tedicion::Deleteparagraphs1Click()
 {
+    finishLoading();
     QTextDocument *doc = Memo1->document();
     // An empty last block is the page's final line end, not an empty line: it stays.
     const int last = doc->blockCount() - 1;
@@ -957,6 +1006,7 @@ void Tedicion::Deleteparagraphs1Click()
 
 void Tedicion::changeCase(bool upper)
 {
+    finishLoading();
     QTextCursor c = Memo1->textCursor();
     if (!c.hasSelection())
         return;

@@ -6,6 +6,7 @@
 
 #include <QMdiSubWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLineEdit;
@@ -84,9 +85,12 @@ public:
     // How much of the page is in, 0 to 100.
     int partsPercent() const;
     bool isLoading() const { return m_loading; }
+    // Puts the rest of a page that is coming in into the editor now (a command needs it).
+    void finishLoading();
     // The whole way for a large file's bytes: prepared on a thread of its own, then put in
     // part after part between the program's other events; `progress` hears how far it got,
-    // `done` runs once the whole page is in. Nothing runs after the window is gone.
+    // `done` runs once the whole page is in. Nothing runs after the window is gone. Meanwhile
+    // the editor takes no typing, and a command that needs the page puts the rest in first.
     void loadInParts(QByteArray bytes, const QString &fileName, std::function<void(int)> progress,
                      std::function<void()> done);
 
@@ -197,9 +201,14 @@ private:
 
     // Loading in parts.
     QThread *m_preparing = nullptr;
+    std::shared_ptr<PreparedPage> m_prepared;
+    QString m_loadingFile;
     std::function<void(int)> m_progress;
     std::function<void()> m_done;
+    bool m_inPart = false;     // a part of the page is going in
+    void takePrepared();
     void nextTurn();
+    QString wholeText() const;
     bool m_loading = false;
     QString m_pending;         // the text still to put in
     qsizetype m_pendingAt = 0;

@@ -15,7 +15,6 @@
 #include "publish/Compila.h"
 
 #include <QAction>
-#include <utility>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -853,17 +852,6 @@ namespace {
 // Pages above this size reach the editor in parts, so that the program keeps answering.
 constexpr qint64 largePage = 2 * 1024 * 1024;
 
-// Holds an editing window while its page is still on the way in: the window goes with the
-// frame if the program ends first.
-class PendingPage : public QObject {
-public:
-    PendingPage(Tedicion *ed, QObject *parent) : QObject(parent), m_ed(ed) {}
-    ~PendingPage() override { delete m_ed; }
-    Tedicion *release() { return std::exchange(m_ed, nullptr); }
-private:
-    Tedicion *m_ed;
-};
-
 } // namespace
 
 void TMain::OpenHTM(const QString &path)
@@ -893,18 +881,17 @@ void TMain::OpenHTM(const QString &path)
         pageOpened(ed, path);
         return;
     }
-    // A large page: the window shows once its whole text is in; meanwhile the status panel
-    // tells how far the loading got.
-    auto *pending = new PendingPage(ed, this);
+    // A large page: its window opens at once and the text comes in in parts, the status panel
+    // telling how far it got, while the program goes on answering.
     const QString name = QFileInfo(path).fileName();
+    QPointer<QLabel> panel = status;
     ed->loadInParts(std::move(bytes), file,
-                    [this, name](int percent) { status->setText(QStringLiteral("Loading %1: %2%").arg(name).arg(percent)); },
-                    [this, pending, path] {
-                        Tedicion *opened = pending->release();
-                        pending->deleteLater();
-                        status->clear();
-                        guarded([&] { pageOpened(opened, path); });
-                    });
+                    [panel, name](int percent) {
+                        if (panel)
+                            panel->setText(percent < 100 ? QStringLiteral("Loading %1: %2%").arg(name).arg(percent) : QString());
+                    },
+                    [] {});
+    pageOpened(ed, path);
 }
 
 void TMain::pageOpened(Tedicion *ed, const QString &path)

@@ -5,6 +5,7 @@
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
+#include "markup/Tags.h"
 #include "platform/THTMLViewer.h"
 
 #include <QAction>
@@ -170,22 +171,24 @@ private slots:
         });
         watch.start(0);
         main->OpenHTM(file);
-        // The size box came first; the window shows once the whole page is in.
+        // The size box first, then the window with its caption, then the recent list; the
+        // text follows in parts.
         QCOMPARE(script.messages().size(), 1);
         QVERIFY(script.messages().at(0).startsWith(QStringLiteral("Maximum allowable file lenght is 32 K.")));
-        QVERIFY(main->editors().isEmpty());
-        QVERIFY(recFiles->entries().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!main->editors().isEmpty(), 120000);
-        watch.stop();
-        QVERIFY(turns > 1);
-        QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](const QString &s) { return s.startsWith(QStringLiteral("Loading large.htm: ")); }));
-        QCOMPARE(main->status->text(), QString());
         Tedicion *ed = main->activeEditor();
         QVERIFY(ed);
         QCOMPARE(ed->windowTitle(), file);
         QCOMPARE(ed->objectName(), QStringLiteral("File_1"));
         QCOMPARE(recFiles->entries().value(0), file);
         QCOMPARE(QDir::currentPath(), dir->path());
+        QVERIFY(ed->isLoading());
+        QVERIFY(ed->Memo1->isReadOnly());
+        QTRY_VERIFY_WITH_TIMEOUT(!ed->isLoading(), 120000);
+        watch.stop();
+        QVERIFY(turns > 1);
+        QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](const QString &s) { return s.startsWith(QStringLiteral("Loading large.htm: ")); }));
+        QCOMPARE(main->status->text(), QString());
+        QVERIFY(!ed->Memo1->isReadOnly());
         QString expected = QString::fromUtf8(page);
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(ed->memoText(), expected);
@@ -208,9 +211,42 @@ private slots:
         script.answer(Modal::Answer::Ok);
         main->OpenHTM(path(QStringLiteral("large.htm")));
         QTest::qWait(20);
-        QVERIFY(main->editors().isEmpty());
+        QVERIFY(main->activeEditor()->isLoading());
         delete main;
         main = nullptr;
+    }
+
+    void commandsWhileAPageComesInGetTheWholePage()
+    {
+        start();
+        QByteArray page;
+        for (int i = 0; page.size() < 3 * 1024 * 1024; ++i)
+            page += "<P>" + QByteArray::number(i) + "</P>\r\n";
+        QVERIFY(writeBytes(path(QStringLiteral("large.htm")), page));
+        ModalScript script;
+        script.answer(Modal::Answer::Ok);
+        main->OpenHTM(path(QStringLiteral("large.htm")));
+        Tedicion *ed = main->activeEditor();
+        QVERIFY(ed->isLoading());
+        // Typing does not reach it; a palette row puts the rest in, then inserts where the
+        // caret is, as one step Undo takes back.
+        QTest::keyClicks(ed->Memo1, QStringLiteral("typed"));
+        commandNames = QStringList{QStringLiteral("H1 (^1)")};
+        commandCodes = QStringList{QStringLiteral("1")};
+        main->comandos(nullptr, QStringLiteral("H1 (^1)"), {});
+        QVERIFY(!ed->isLoading());
+        QString expected = QString::fromUtf8(page).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(ed->memoText(), QStringLiteral("<H1></H1>") + expected);
+        QVERIFY(ed->modified);
+        ed->Deshacer1Click();
+        QCOMPARE(ed->memoText(), expected);
+        // Saved while coming in, a page is saved whole.
+        main->OpenHTM(path(QStringLiteral("large.htm")));
+        Tedicion *other = main->activeEditor();
+        QVERIFY(other != ed && other->isLoading());
+        other->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("large.htm"))), page);
+        QCOMPARE(other->memoText(), expected);
     }
 
     void awkwardPagesOpen()
