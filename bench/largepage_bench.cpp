@@ -172,7 +172,8 @@ bool open(Child &c, const QString &kind, const QString &file, bool print)
             t.start();
             c.main->OpenHTM(file);
         });
-        while (!c.main->activeEditor())
+        // Settled: the whole text is in and painted.
+        while (!c.main->activeEditor() || c.main->activeEditor()->isLoading())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         c.main->activeEditor()->Memo1->viewport()->installEventFilter(&paint);
         c.main->activeEditor()->Memo1->viewport()->update();
@@ -219,8 +220,15 @@ void keys(Child &c, const QString &kind, const QString &file)
     memo->setTextCursor(cur);
     memo->ensureCursorVisible();
     settle(memo);
-    const int n = 20;
+    // Slow keys (a very long line) are measured fewer times.
     double at = cpuMs();
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+        QCoreApplication::sendEvent(memo, &press);
+        settle(memo);
+    }
+    const int n = cpuMs() - at > 100 ? 3 : 20;
+    at = cpuMs();
     for (int i = 0; i < n; ++i) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

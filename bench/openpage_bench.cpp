@@ -107,8 +107,8 @@ int child(const QString &kind, const QString &file)
     QElapsedTimer t;
     t.start();
     main->OpenHTM(file);
-    // A large page comes in parts: its window shows once the whole text is in.
-    while (!main->activeEditor())
+    // A large page comes in parts.
+    while (!main->activeEditor() || main->activeEditor()->isLoading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     ms = t.elapsed();

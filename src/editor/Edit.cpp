@@ -405,13 +405,15 @@ bool Tedicion::putNextPart(int chars)
     const qsizetype left = m_pending.size() - m_pendingAt;
     qsizetype n = qMin<qsizetype>(qMax(chars, 1), left);
     if (n < left) {
-        // End the part after a line break where there is one near, and never between the
-        // two halves of a surrogate pair.
-        const qsizetype brk = m_pending.lastIndexOf(QLatin1Char('\n'), m_pendingAt + n - 1);
-        if (brk >= m_pendingAt + n / 2)
-            n = brk + 1 - m_pendingAt;
-        else if (m_pending.at(m_pendingAt + n - 1).isHighSurrogate())
-            ++n;
+        // A part ends after a line break: the editor lays a line out again whenever text is
+        // added to it, so a long line goes in whole, in one part.
+        const qsizetype back = m_pending.lastIndexOf(QLatin1Char('\n'), m_pendingAt + n - 1);
+        if (back >= m_pendingAt) {
+            n = back + 1 - m_pendingAt;
+        } else {
+            const qsizetype ahead = m_pending.indexOf(QLatin1Char('\n'), m_pendingAt + n);
+            n = ahead < 0 ? left : ahead + 1 - m_pendingAt;
+        }
     }
     m_inPart = true;
     if (m_pendingAt == 0 && n == m_pending.size()) {
