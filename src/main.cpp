@@ -1,5 +1,6 @@
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
+#include "markup/Metac.h"
 #include "platform/Application.h"
 
 int main(int argc, char **argv)
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     auto *main = new TMain;
     main->commandLine = app.arguments().mid(1);
     recFiles = new TrecFiles(main);
+    main->metacaracteres = new Tmetacaracteres(main);
     main->show();
     const int rc = app.exec();
     delete main;

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mode=${1:-}
 shift || true
 
-packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
+packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libgumbo-dev
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-libav timgm6mb-soundfont)
@@ -35,7 +35,7 @@ case "$mode" in
     ;;
   test)
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVELORIN_TESTS=ON -DVELORIN_SANITIZE=ON
+      -DVELORIN_TESTS=ON -DVELORIN_SANITIZE=ON -DVELORIN_WERROR=ON
     cmake --build build/test -j "$jobs"
     # Sound plays through a PulseAudio null sink in a private runtime folder.
     export XDG_RUNTIME_DIR

@@ -124,6 +124,7 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     setWidget(m_stack);
 
     buildMenus();
+    createFindDialogs();
     // Ctrl+W belongs to "To Lowercase"; the window's own Close keeps Ctrl+F4.
     if (QMenu *sys = systemMenu())
         for (QAction *a : sys->actions())
@@ -248,6 +249,9 @@ void Tedicion::buildMenus()
     connect(Copiar1, &QAction::triggered, this, [this] { Copiar1Click(); });
     connect(Cortar1, &QAction::triggered, this, [this] { Cortar1Click(); });
     connect(Seleccionartodo1, &QAction::triggered, this, [this] { Seleccionartodo1Click(); });
+    connect(Buscar1, &QAction::triggered, this, [this] { guarded([this] { Buscar1Click(); }); });
+    connect(Buscarsiguiente1, &QAction::triggered, this, [this] { guarded([this] { FindNext1Click(); }); });
+    connect(Reemplazar1, &QAction::triggered, this, [this] { guarded([this] { Buscaryreemplazar1Click(); }); });
     connect(Deleteparagraphs1, &QAction::triggered, this, [this] { Deleteparagraphs1Click(); });
     connect(Font1, &QAction::triggered, this, [this] { Font(); });
     connect(Colordefondo1, &QAction::triggered, this, [this] { Colordefondo1Click(); });

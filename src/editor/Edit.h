@@ -15,8 +15,10 @@ class QPlainTextEdit;
 class QPrinter;
 class QStackedWidget;
 class QThread;
+class TFindDialog;
 class THTMLViewer;
 class TMain;
+class TReplaceDialog;
 
 class Tedicion : public QMdiSubWindow {
     Q_OBJECT
@@ -155,6 +157,18 @@ public:
     void Deleteparagraphs1Click();
     void changeCase(bool upper);
 
+    // ---- Find and replace (Finddlg.cpp) ----------------------------------------------------
+    // The window's own modeless dialogs, kept with their texts and options while it lives.
+    TFindDialog *FindDialog1 = nullptr;
+    TReplaceDialog *ReplaceDialog1 = nullptr;
+    void Buscar1Click();               // Find...
+    void FindNext1Click();             // Find Next: the find dialog's text and options
+    void Buscaryreemplazar1Click();    // Replace...
+    // One search with the dialog's text and options; nothing found says so.
+    void Find(TFindDialog *sender);
+    // The Replace button (all false) or Replace All (all true, one Undo step).
+    void Replace(TReplaceDialog *sender, bool all);
+
     void Nuevo1Click();
     void Abrir1Click();
     void RecentFiles1Click();
@@ -170,6 +184,8 @@ protected:
 
 private:
     void buildMenus();
+    void createFindDialogs();
+    void showFindDialog(TFindDialog *dialog);
     QStackedWidget *m_stack = nullptr;
     bool m_closeWithoutAsking = false;
     int m_commandDepth = 0;

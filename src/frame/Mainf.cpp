@@ -4,6 +4,7 @@
 #include "editor/Pagefile.h"
 #include "frame/Prefs.h"
 #include "frame/Recent.h"
+#include "platform/Icons.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
 #include "markup/Tags.h"
@@ -113,9 +114,9 @@ QIcon drawnIcon(int kind)
         p.setBrush(Qt::white);
         p.drawRect(QRectF(6, 3, 8, 5));
         break;
-    case 3: label(QStringLiteral("Cp"), QColor(30, 30, 120)); break;
-    case 4: label(QStringLiteral("Ps"), QColor(30, 100, 30)); break;
-    case 5: label(QStringLiteral("Ct"), QColor(140, 30, 30)); break;
+    case 3: return Icons::edit("edit-copy");
+    case 4: return Icons::edit("edit-paste");
+    case 5: return Icons::edit("edit-cut");
     case 6: // preview in another window
         p.setBrush(QColor(200, 230, 255));
         p.drawRect(QRectF(2, 3, 16, 13));
@@ -154,6 +155,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Velorin HTML 1.4"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Every window of the program (editing windows, tool windows, dialogs) shows its icon.
+    QApplication::setWindowIcon(Icons::program());
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
@@ -827,22 +830,7 @@ QString upperAscii(QString s)
 
 QString TMain::OPENDia(const QString &filter)
 {
-    Modal::FileRequest r;
-    r.mode = Modal::FileRequest::Open;
-    r.caption = QStringLiteral("Open");
-    r.directory = QDir::currentPath();
-    r.filter = filter;
-    r.filterIndex = 1;
-    r.defaultSuffix = QStringLiteral("htm");
-    const Modal::FileAnswer a = Modal::file(r, this);
-    if (!a.accepted || a.path.isEmpty())
-        return QStringLiteral("cancel");
-    const QString path = QDir(r.directory).absoluteFilePath(a.path);
-    if (!fileReadable(path)
-        && Modal::message(QStringLiteral("File not exists. Continue?"), Modal::Kind::Warning,
-                          Modal::Buttons::YesCancel, this) != Modal::Answer::Yes)
-        return QStringLiteral("cancel");
-    return path;
+    return Modal::openFilePrompt(filter, this);
 }
 
 void TMain::Open1Click() { OpenHTM(OPENDia(openFilter)); }
@@ -1008,8 +996,11 @@ void TMain::loadConfigIni()
         html3Hint = html3HintFor(ctrlShowsHtml3);
     }
     if (v.styleMode) {
+        // A saved "quarvel" is the start state of that mode: the menus keep their stored state
+        // (View > Style Tags still opens the palette). Only an OK in the Preferences dialog
+        // hides what that mode hides.
         if (*v.styleMode == QLatin1String("quarvel"))
-            setQuarvel();
+            styleMode = QStringLiteral("quarvel");
         else
             setStandard();
     }

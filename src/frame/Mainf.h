@@ -173,8 +173,6 @@ public:
     bool HTML3Enabled(const ShiftState &shift);
     // Runs the palette row with the caption: title, undo snapshot, then its builder.
     void comandos(QObject *sender, const QString &caption, const ShiftState &shift);
-    // The builder of a row that has one of its own, by the row's code.
-    void runBuilder(int code, const ShiftState &shift);
     // Asks for the document type and puts its line at the top of the page: "cancel", or the
     // fourth character of the line written.
     QString tagDTD();
@@ -183,12 +181,63 @@ public:
     // Appends the page skeleton, with the document-type line of a level "2", "3" or "N".
     void writeHTML(const QString &level);
 
+    // The element builders the command tables run: declared here, each defined beside its
+    // dialog (src/markup).
+    // ---- Builders: Head elements and links -----------------------------------
+    // Places one head element (TITLE, ISINDEX, ISINDEX[N], BASE, META, LINK, RANGE, STYLE).
+    void tagHeader(const QString &name, const ShiftState &shift);
+    // Asks for the element and inserts its line at the line position tagHeader found: state
+    // "found" (beside its old tag), "notTag" (in the head) or "notHead" (a head pair made there).
+    void tagHeaderSub(int position, const QString &name, const QString &state, const ShiftState &shift);
+    // Wraps the selection in a hypertext link.
+    void tagHLInk(const ShiftState &shift);
+    // Fills the scratch list with the link relation names.
+    void llenarRel();
+
+    // ---- Builders: Block elements, rules and breaks --------------------------
+    void tagHeaders(const QString &tag);            // "H1" to "H6", with an alignment
+    void tagParr(const ShiftState &shift);
+    void tagPre(const ShiftState &shift);
+    void tagAD(const ShiftState &shift);
+    void tagLines(const QString &tag, const ShiftState &shift);   // "BR" or "HR"
+    void lineBreak();
+    void horizRule();
+
+    // ---- Builders: Colours and inline images ---------------------------------
+
+    // ---- Builders: Body properties and background sound ----------------------
+
+    // ---- Builders: Lists -----------------------------------------------------
+    // UL, OL, DIR, MENU or DL around the selected lines or with an empty line between; Shift
+    // alone gives COMPACT, OL asks for a starting number.
+    void tagList(const QString &kind, const ShiftState &shift);
+    // The "Ordered List" dialog: the end of the opening tag (" START=n>" or ">"), or "cancel".
+    QString ListOptions(const QString &kind);
+    // UL or OL with TYPE, START and COMPACT.
+    void listNet(const QString &kind);
+    // One LI with TYPE and VALUE, in front of every selected line.
+    void EllistNet(const QString &kind);
+
+    // ---- Builders: Table dialogs ---------------------------------------------
+
+    // ---- Builders: Table Expert ----------------------------------------------
+
+    // ---- Builders: Form elements ---------------------------------------------
+
+    // ---- Builders: Font dialogs ----------------------------------------------
+
+    // ---- Builders: Layout elements, anchors and comments ---------------------
+
+    // ---- Builders: Markup menus of the editing window ------------------------
+
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
     void NewPub1Click();
     void Openpub1Click();
     void SavePub1Click();
     void SaveasPub1Click();
     void wirePublicationMenu();
+    // Builds the index page of the publication's articles in a new editing window.
+    void indexPub(const QStringList &entries);
     // Both Compile Pub items: the publication window's compile (Compilecopy.cpp).
     void CopyFilesPub(QObject *sender);
 

@@ -5,10 +5,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QSize>
 #include <QString>
 
 class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
+class QLabel;
+class QSpinBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -61,8 +68,35 @@ protected:
     // Builds the finished tag in TagText, for dialogs that compose their own.
     virtual void compose() {}
 
-    // Keeps the stated client size instead of shrinking to the contents.
+    // Keeps the stated client size instead of shrinking to the contents. The size holds for
+    // the full variant: when the variant hides rows, the height shrinks by what they took.
     void setClientSize(int width, int height);
+
+    // ---- Rows ----------------------------------------------------------------------------
+    // One call makes a labelled row: the label (its buddy the control) in column 0, the
+    // control in column 1, a chooser button in column 2. The control gets the designer name as
+    // its object name, the label's text (without "&" and a final ":") as its accessible name,
+    // and the hint as its tool tip. Rows go into the given grid, or into the dialog's own grid
+    // below what the dialog put into body() so far.
+    QLineEdit *editRow(const QString &objectName, const QString &label, const QString &hint = {},
+                       QGridLayout *grid = nullptr);
+    QComboBox *comboRow(const QString &objectName, const QString &label, const QString &hint = {},
+                        bool editable = false, QGridLayout *grid = nullptr);
+    QSpinBox *spinRow(const QString &objectName, const QString &label, int minimum, int maximum,
+                      const QString &hint = {}, QGridLayout *grid = nullptr);
+    // A check box spanning the label and control columns.
+    QCheckBox *checkRow(const QString &objectName, const QString &caption, const QString &hint = {},
+                        QGridLayout *grid = nullptr);
+    // An edit with a file-chooser button beside it (see fileChooser()).
+    QLineEdit *fileRow(const QString &objectName, const QString &label, const QString &filter,
+                       const QString &buttonName, const QString &buttonHint,
+                       const QString &hint = {}, QGridLayout *grid = nullptr);
+    // The dialog's own grid of rows (made on first use, added to body()).
+    QGridLayout *rows();
+    // Shows or hides a row made by the helpers: label, control and button together. Hidden
+    // rows take no room and are not reached by Tab.
+    void setRowVisible(QWidget *control, bool visible);
+    QLabel *rowLabel(QWidget *control) const;
     void addCaptionMark(const QString &mark);
     // Warns, focuses the field; the caller then refuses the OK.
     void refuse(QWidget *field, const QString &warning);
@@ -78,7 +112,16 @@ private:
     QVBoxLayout *m_body = nullptr;
     QHBoxLayout *m_buttons = nullptr;
     bool m_variantApplied = false;
+    QSize m_statedSize;
+    QGridLayout *m_rows = nullptr;
+    struct Row {
+        QWidget *control;
+        QLabel *label;
+        QWidget *button;
+    };
+    QList<Row> m_rowList;
+    int contentHeight();
+    int addRow(QGridLayout *grid, QWidget *control, const QString &objectName, const QString &label,
+               const QString &hint, QWidget *button = nullptr);
 };
 
-// The file prompt of the dialogs' chooser buttons: the chosen path, or "cancel".
-QString chooseDialogFile(QWidget *parent, const QString &filter);

@@ -2,6 +2,7 @@
 #include "markup/Maintags.h"
 
 #include "editor/Edit.h"
+#include "markup/ActiveEditor.h"
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "markup/Dtd.h"
@@ -20,6 +21,12 @@ ShiftState ShiftState::of(Qt::KeyboardModifiers m, Qt::MouseButtons b)
 {
     // Only the modifiers a command looks at: keypad and group-switch flags are not keys held.
     return ShiftState{m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), b};
+}
+
+bool ShiftState::exactlyShift() const
+{
+    return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier
+        && buttons == Qt::NoButton;
 }
 
 bool ShiftState::exactlyCtrl() const
@@ -112,33 +119,6 @@ Html3Decision html3Decision(const ShiftState &shift, bool ctrlShows, const QStri
 
 // ---- The main window's routines ----------------------------------------------------------
 
-namespace {
-
-// Groups the edits of one command into one change of the editing window, so that one Undo
-// brings back the text from before the command.
-class CommandScope {
-public:
-    explicit CommandScope(Tedicion *ed) : m_ed(ed) { if (m_ed) m_ed->beginCommand(); }
-    ~CommandScope() { if (m_ed) m_ed->endCommand(); }
-    CommandScope(const CommandScope &) = delete;
-    CommandScope &operator=(const CommandScope &) = delete;
-private:
-    Tedicion *m_ed;
-};
-
-} // namespace
-
-template <typename F>
-static void onActiveEditor(TMain *main, F &&f)
-{
-    Tedicion *ed = main->activeEditor();
-    if (!ed)
-        return;
-    CommandScope scope(ed);
-    MemoTarget target(ed->Memo1);
-    f(target);
-}
-
 void TMain::tagDoble(const QString &opening, const QString &closing)
 {
     onActiveEditor(this, [&](EditTarget &t) { ::tagDoble(t, opening, closing); });
@@ -196,46 +176,11 @@ void TMain::comandos(QObject *sender, const QString &caption, const ShiftState &
     ed->Memo1Change();
     if (code < 1 || code > 99)
         return;
-    CommandScope scope(ed);
-    if (code <= 6) {
-        tagA(QStringLiteral("H%1").arg(code));
-        return;
-    }
     const CommandRow *row = commandRow(code);
-    if (!row)
+    if (!row || !row->builder.run)
         return;
-    switch (row->builder) {
-    case Builder::Heading:
-    case Builder::TagA:
-        tagA(QString::fromLatin1(row->tagName));
-        break;
-    case Builder::TagB:
-        tagB(QString::fromLatin1(row->tagName));
-        break;
-    case Builder::TagSimples:
-        tagSimples(QString::fromLatin1(row->tagName));
-        break;
-    case Builder::Own:
-        runBuilder(code, shift);
-        break;
-    }
-}
-
-void TMain::runBuilder(int code, const ShiftState &shift)
-{
-    Q_UNUSED(shift);
-    switch (code) {
-    case 54:
-        tagDTD();
-        break;
-    case 68:
-        tagStandard();
-        break;
-    default:
-        // The element dialogs' builders join here by their codes; a row without one runs
-        // nothing beyond the snapshot.
-        break;
-    }
+    CommandScope scope(ed);
+    runBuilderRef(*this, row->builder, row->argument, shift);
 }
 
 // ---- Document skeleton -------------------------------------------------------------------

@@ -16,6 +16,7 @@ struct ShiftState {
 
     static ShiftState of(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton);
     bool exactlyCtrl() const;
+    bool exactlyShift() const;   // Shift alone: no other modifier, no mouse button
     bool operator==(const ShiftState &) const = default;
 };
 

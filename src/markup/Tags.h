@@ -2,6 +2,7 @@
 // and the palette window Testilos.
 #pragma once
 
+#include "markup/Builders.h"
 #include "markup/Maintags.h"
 
 #include <QList>
@@ -14,9 +15,6 @@ class QTabBar;
 
 enum class PaletteTab { Structure, Elements };
 enum class RowModes { Standard, Quarvel, Both };
-// What a row runs beyond the undo snapshot: one of the insertion routines with the row's tag,
-// or a builder of its own, which TMain::runBuilder picks by the row's code.
-enum class Builder { Heading, TagA, TagB, TagSimples, Own };
 
 struct CommandRow {
     int code;
@@ -26,14 +24,17 @@ struct CommandRow {
     PaletteTab tab;
     const char *group;            // empty: a top-level item
     RowModes modes;
-    Builder builder;
-    const char *tagName;          // the tag of the TagA, TagB, TagSimples and Heading rows
+    BuilderRef builder;           // what the row runs after the undo snapshot
+    const char *argument;         // what the table gives the builder ("H1", "TITLE", "2", ...)
 };
 
 // Every row of both modes, in outline order.
 const QList<CommandRow> &commandTable();
 // The first row with the code, null when none has it.
 const CommandRow *commandRow(int code);
+// The builders that rows name but that are not written yet: a row runs nothing beyond the
+// snapshot while its builder is on this list. The list only shrinks.
+const QStringList &buildersNotYetWritten();
 bool rowOffered(const CommandRow &row, const QString &styleMode);
 QString rowCaption(const CommandRow &row, const QString &styleMode);
 

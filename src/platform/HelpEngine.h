@@ -11,8 +11,8 @@ namespace HelpEngine {
 // Where a help file given by name is found, or an empty text.
 QString locate(const QString &fileName, const QString &programDir);
 
-// Shows the file's contents; a file it cannot find gets a message naming it.
-// Returns true when the file was handed to the desktop.
+// Shows the file's contents; a file it cannot find, or one that no program of the desktop can
+// show, gets a message naming it. Returns true when the file is being shown.
 bool showContents(const QString &fileName, const QString &programDir);
 
 // Replaces what opens a found file (tests); nullptr restores the desktop handler.

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QSortFilterProxyModel>
 #include <QFileSystemModel>
+#include <QDir>
 #include <QFileInfo>
 
 namespace Modal {
@@ -199,6 +200,28 @@ int filterNumber(const QStringList &filters, const QString &selected)
 }
 
 void beep() { QApplication::beep(); }
+
+QString openFilePrompt(const QString &filter, QWidget *parent)
+{
+    FileRequest r;
+    r.mode = FileRequest::Open;
+    r.caption = QStringLiteral("Open");
+    r.directory = QDir::currentPath();
+    r.filter = filter;
+    r.filterIndex = 1;
+    r.defaultSuffix = QStringLiteral("htm");
+    const FileAnswer a = file(r, parent);
+    if (!a.accepted || a.path.isEmpty())
+        return QStringLiteral("cancel");
+    const QString path = QDir(r.directory).absoluteFilePath(a.path);
+    const QFileInfo info(path);
+    // Judged without opening it: a pipe or a device is not a file to read.
+    if (!(info.isFile() && info.isReadable())
+        && message(QStringLiteral("File not exists. Continue?"), Kind::Warning, Buttons::YesCancel,
+                   parent) != Answer::Yes)
+        return QStringLiteral("cancel");
+    return path;
+}
 
 } // namespace Modal
 

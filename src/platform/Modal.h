@@ -66,6 +66,11 @@ bool color(QColor &color, QWidget *parent = nullptr);
 bool font(QFont &font, QWidget *parent = nullptr);
 bool print(QPrinter &printer, QWidget *parent = nullptr);
 
+// The open-file prompt of the program and of the dialogs' file fields: a chooser in the working
+// folder; a name that is not a readable file asks "File not exists. Continue?". The chosen path
+// (case kept), or "cancel".
+QString openFilePrompt(const QString &filter, QWidget *parent = nullptr);
+
 // Converts a filter in the program's "Description|patterns|..." form into Qt's ";;" form.
 // With anyCase the patterns match names whatever their case; a save chooser takes the plain
 // patterns, since it puts the chosen type's extension into the proposed name.

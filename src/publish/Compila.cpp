@@ -1,4 +1,5 @@
 #include "publish/Compila.h"
+#include "platform/Icons.h"
 
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
@@ -99,6 +101,43 @@ bool writeFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
     }
     return true;
 }
+
+// Runs a command when a mouse button other than the left one is released over the watched
+// button (the left button and the keyboard click it); that button's press opens no context menu.
+class OtherButtonRelease : public QObject {
+public:
+    OtherButtonRelease(QWidget *button, std::function<void()> run)
+        : QObject(button), m_button(button), m_run(std::move(run))
+    {
+        button->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched != m_button)
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton;
+        case QEvent::MouseButtonRelease: {
+            const auto *me = static_cast<QMouseEvent *>(e);
+            if (me->button() == Qt::LeftButton)
+                return false;
+            if (m_button->rect().contains(me->position().toPoint()))
+                m_run();
+            return true;
+        }
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *m_button;
+    std::function<void()> m_run;
+};
 
 void reportWriteFailure(const QString &fileName, const QString &error, QWidget *parent)
 {
@@ -220,7 +259,9 @@ void Tcompilar::buildArticlesPage()
     DownBut = button("DownBut", QStringLiteral("Move article Down"), QStyle::SP_ArrowDown);
     eraseBt = button("eraseBt", QStringLiteral("Exclude article from list"), QStyle::SP_TrashIcon);
     CutBt = button("CutBt", QStringLiteral("Cut article"), QStyle::SP_DialogDiscardButton);
+    CutBt->setIcon(Icons::edit("edit-cut"));
     pasteBt = button("pasteBt", QStringLiteral("Paste article"), QStyle::SP_DialogApplyButton);
+    pasteBt->setIcon(Icons::edit("edit-paste"));
     indexBt = button("indexBt", QStringLiteral("Create index"), QStyle::SP_FileDialogContentsView);
     editar = button("editar", QStringLiteral("Edit article"), QStyle::SP_FileDialogDetailedView);
     h->addStretch(1);
@@ -233,6 +274,8 @@ void Tcompilar::buildArticlesPage()
     connect(CutBt, &QToolButton::clicked, this, [this] { CutBtClick(); });
     connect(pasteBt, &QToolButton::clicked, this, [this] { pasteBtClick(); });
     connect(editar, &QToolButton::clicked, this, [this] { guarded([this] { editarClick(); }); });
+    connect(indexBt, &QToolButton::clicked, this, [this] { guarded([this] { indexBtMouseUp(); }); });
+    new OtherButtonRelease(indexBt, [this] { guarded([this] { indexBtMouseUp(); }); });
 
     DsTList = new QListWidget;
     DsTList->setObjectName(QStringLiteral("DsTList"));
@@ -655,6 +698,12 @@ void Tcompilar::editarClick()
         m_owner->OpenHTM(folder + entry);
     if (pages.size() > 1 && m_owner)
         m_owner->Cascada1Click();
+}
+
+void Tcompilar::indexBtMouseUp()
+{
+    if (m_owner && DsTList->count() > 0)
+        m_owner->indexPub(articles());
 }
 
 void Tcompilar::Save1Click()

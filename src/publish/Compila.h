@@ -100,6 +100,7 @@ public:
     void CutBtClick();                     // Cut
     void pasteBtClick();                   // Paste
     void editarClick();                    // Edit
+    void indexBtMouseUp();                 // Create index
     void Save1Click();
     void Saveas1Click();
     void TabSet1Click();

@@ -1,4 +1,5 @@
 // The editing window driven through its real menus, keys and the modal seam.
+#include "QtTestMain.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 
@@ -80,6 +81,7 @@ private slots:
         recFiles = new TrecFiles(main);
         programDir = dir->path() + QLatin1Char('/');
         main->show();
+        main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTRY_VERIFY(!firstPaint);
     }
@@ -746,5 +748,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditTest)
+VELORIN_QTEST_MAIN(EditTest)
 #include "edit_qtest.moc"

@@ -1,5 +1,6 @@
 // The real main window driven as a user would: its two states, menu merging, the window
 // commands, the presets, the help items, the about box and exit.
+#include "QtTestMain.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -897,5 +898,5 @@ void MainWindowTest::shortcutsAreNotAmbiguous()
     QCOMPARE(frameNew.count(), 1);
 }
 
-QTEST_MAIN(MainWindowTest)
+VELORIN_QTEST_MAIN(MainWindowTest)
 #include "mainwindow_qtest.moc"

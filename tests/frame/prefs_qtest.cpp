@@ -1,8 +1,10 @@
 // The Preferences dialog on the real main window, answered through the modal seam.
+#include "QtTestMain.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
+#include "markup/Tags.h"
 #include "frame/Prefs.h"
 
 #include <QAction>
@@ -417,8 +419,9 @@ private slots:
         QTest::newRow("two lines") << QByteArray("A\n/x") << "A" << "/x" << "" << true << "" << "quarvel" << true;
         QTest::newRow("bad codes") << QByteArray("Q\r\n/x\r\n\r\n/c\r\nH3\r\nfancy\r\n")
                                    << "I" << "/x" << "/c" << false << hide << "quarvel" << true;
-        QTest::newRow("quarvel applied") << QByteArray("B\r\r\r\rS3\rquarvel\r")
-                                         << "B" << "" << "" << true << show << "quarvel" << false;
+        // A saved "quarvel" gives the start state of that mode, as a first start does.
+        QTest::newRow("quarvel saved") << QByteArray("B\r\r\r\rS3\rquarvel\r")
+                                       << "B" << "" << "" << true << show << "quarvel" << true;
         QTest::newRow("standard, odd line 5") << QByteArray("I\n\n\n\nxx\nstandard\n")
                                               << "I" << "" << "" << true << show << "standard" << true;
     }
@@ -446,6 +449,13 @@ private slots:
         QCOMPARE(main->StyleTags1->isVisible(), styleTagsShown);
         QCOMPARE(publicationShown(main), mode == QLatin1String("quarvel"));
         QCOMPARE(main->muestraTags->isHidden(), mode == QLatin1String("quarvel"));
+        // Ctrl+Y still opens the palette.
+        const int palettes = main->findChildren<Testilos *>().size();
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(main->findChildren<Testilos *>().size(), palettes + 1);
     }
 
     void offeredInTheEditingWindow()
@@ -472,5 +482,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrefsTest)
+VELORIN_QTEST_MAIN(PrefsTest)
 #include "prefs_qtest.moc"

@@ -1,4 +1,5 @@
 // Page opening, the recent-files list, "recent.ini" and the Recent Files window.
+#include "QtTestMain.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 
@@ -50,6 +51,7 @@ class RecentTest : public QObject {
             QVERIFY(writeBytes(programDir + QStringLiteral("recent.ini"), recentIni));
         main->commandLine = args;
         main->show();
+        main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTRY_VERIFY(!firstPaint);
     }
@@ -474,5 +476,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RecentTest)
+VELORIN_QTEST_MAIN(RecentTest)
 #include "recent_qtest.moc"

@@ -243,8 +243,9 @@ TEST_F(FileRoutines, CopyFailuresLeaveTheTargetAsItWas)
     };
     for (const auto &c : cases) {
         EXPECT_FALSE(copyFileTo(c.source, c.target)) << c.what.toStdString();
-        if (!c.expectTarget.isEmpty())
+        if (!c.expectTarget.isEmpty()) {
             EXPECT_EQ(readFile(c.target), c.expectTarget.toUtf8()) << c.what.toStdString();
+        }
     }
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("folder"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nofolder"))));

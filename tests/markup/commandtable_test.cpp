@@ -2,43 +2,45 @@
 // row against the table as it is documented for users of the palette.
 #include "markup/Tags.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// code | caption (standard / quarvel) | blanks | tab | group | modes | builder and tag
+// code | caption (standard / quarvel) | blanks | tab | group | modes | builder and argument
 const char *const documentedTable = R"(
-54 | Doc. Type Definition | 1 | Structure | HTML | standard | 
-68 | Standard tags | 1 | Structure | HTML | standard | 
-47 | Title | 1 | Structure | Head | both | 
-48 | IsIndex | 1 | Structure | Head | standard | 
-89 | IsIndex [N] | 1 | Structure | Head | standard | 
-49 | Base | 1 | Structure | Head | standard | 
-50 | Meta | 1 | Structure | Head | standard | 
-51 | Link | 1 | Structure | Head | standard | 
-52 | Range [3] | 1 | Structure | Head | standard | 
-53 | Style [3] | 1 | Structure | Head | standard | 
-90 | Body [N] | 1 | Structure | Body | standard | 
-91 | Body [M] | 1 | Structure | Body | standard | 
-92 | BackSound [M] | 1 | Structure | Body | standard | 
-91 | Body tags | 1 | Structure | Body | quarvel | 
-92 | BackSound | 1 | Structure | Body | quarvel | 
+54 | Doc. Type Definition | 1 | Structure | HTML | standard | tagDTD
+68 | Standard tags | 1 | Structure | HTML | standard | tagStandard
+47 | Title | 1 | Structure | Head | both | tagHeader TITLE
+48 | IsIndex | 1 | Structure | Head | standard | tagHeader ISINDEX
+89 | IsIndex [N] | 1 | Structure | Head | standard | tagHeader ISINDEX[N]
+49 | Base | 1 | Structure | Head | standard | tagHeader BASE
+50 | Meta | 1 | Structure | Head | standard | tagHeader META
+51 | Link | 1 | Structure | Head | standard | tagHeader LINK
+52 | Range [3] | 1 | Structure | Head | standard | tagHeader RANGE
+53 | Style [3] | 1 | Structure | Head | standard | tagHeader STYLE
+90 | Body [N] | 1 | Structure | Body | standard | tagBody N
+91 | Body [M] | 1 | Structure | Body | standard | tagBody M
+92 | BackSound [M] | 1 | Structure | Body | standard | tagBSound
+91 | Body tags | 1 | Structure | Body | quarvel | tagBody M
+92 | BackSound | 1 | Structure | Body | quarvel | tagBSound
  1 | H1 (^1) | 1 | Structure | Headers | both | tagA H1
  2 | H2 (^2) | 1 | Structure | Headers | both | tagA H2
  3 | H3 (^3) | 1 | Structure | Headers | both | tagA H3
  4 | H4 (^4) | 1 | Structure | Headers | both | tagA H4
  5 | H5 (^5) | 1 | Structure | Headers | both | tagA H5
  6 | H6 (^6) | 1 | Structure | Headers | both | tagA H6
- 7 | Unordered | 1 | Structure | Lists | both | 
-84 | Unordered [N] | 1 | Structure | Lists | standard | 
- 8 | Ordered | 1 | Structure | Lists | both | 
-85 | Ordered [N] | 1 | Structure | Lists | standard | 
- 9 | Directory | 1 | Structure | Lists | standard | 
-10 | Menu | 1 | Structure | Lists | standard | 
+ 7 | Unordered | 1 | Structure | Lists | both | tagList UL
+84 | Unordered [N] | 1 | Structure | Lists | standard | listNet UL
+ 8 | Ordered | 1 | Structure | Lists | both | tagList OL
+85 | Ordered [N] | 1 | Structure | Lists | standard | listNet OL
+ 9 | Directory | 1 | Structure | Lists | standard | tagList DIR
+10 | Menu | 1 | Structure | Lists | standard | tagList MENU
 11 | List Element (^L) | 5 | Structure | Lists | standard | tagSimples LI
-86 | Ord.List El.[N] | 5 | Structure | Lists | standard | 
-87 | Unord.List El.[N] | 5 | Structure | Lists | standard | 
-12 | Definition List | 1 | Structure | Lists | both | 
+86 | Ord.List El.[N] | 5 | Structure | Lists | standard | EllistNet OL
+87 | Unord.List El.[N] | 5 | Structure | Lists | standard | EllistNet UL
+12 | Definition List | 1 | Structure | Lists | both | tagList DL
 13 | Term | 5 | Structure | Lists | both | tagB DT
 14 | Definition | 5 | Structure | Lists | both | tagB DD
 88 | Blinking [N] | 1 | Structure | Typographic Elements | standard | tagA BLINK
@@ -51,9 +53,9 @@ const char *const documentedTable = R"(
 22 | Small [3] | 1 | Structure | Typographic Elements | standard | tagA SMALL
 23 | Subscript [3] | 1 | Structure | Typographic Elements | standard | tagA SUB
 24 | Superscript [3] | 1 | Structure | Typographic Elements | standard | tagA SUP
-82 | Base Font Size [N] | 1 | Structure | Typographic Elements | standard | 
-83 | Font Size [N] | 1 | Structure | Typographic Elements | standard | 
-99 | Type specs... | 1 | Structure | Typographic Elements | both | 
+82 | Base Font Size [N] | 1 | Structure | Typographic Elements | standard | tagBaseFont 1
+83 | Font Size [N] | 1 | Structure | Typographic Elements | standard | tagBaseFont 2
+99 | Type specs... | 1 | Structure | Typographic Elements | both | tagBaseFont 3
 25 | Citation | 1 | Structure | Idiomatic Elements | both | tagA CITE
 26 | Code | 1 | Structure | Idiomatic Elements | both | tagA CODE
 27 | Emphasis | 1 | Structure | Idiomatic Elements | both | tagA EM
@@ -69,45 +71,45 @@ const char *const documentedTable = R"(
 37 | Abbreviation [3] | 1 | Structure | Idiomatic Elements | standard | tagA ABBREV
 38 | Inserted [3] | 1 | Structure | Idiomatic Elements | standard | tagA INS
 39 | Deleted [3] | 1 | Structure | Idiomatic Elements | standard | tagA DEL
-40 | Paragraph (Ctrl+Enter) | 1 | Structure | Blocks Struc. Elements | both | 
+40 | Paragraph (Ctrl+Enter) | 1 | Structure | Blocks Struc. Elements | both | tagParr
 69 | Center [N] / Center | 1 | Structure | Blocks Struc. Elements | both | tagA CENTER
-41 | Preformatted Text | 1 | Structure | Blocks Struc. Elements | both | 
-42 | Address | 1 | Structure | Blocks Struc. Elements | standard | 
+41 | Preformatted Text | 1 | Structure | Blocks Struc. Elements | both | tagPre
+42 | Address | 1 | Structure | Blocks Struc. Elements | standard | tagAD
 93 | No Break [N] | 1 | Structure | Blocks Struc. Elements | standard | tagA NOBR
 94 | Word Break [N] | 1 | Structure | Blocks Struc. Elements | standard | tagA WBR
-95 | Line Break [N] | 1 | Structure | Blocks Struc. Elements | standard | 
-44 | Line Break | 1 | Structure | Blocks Struc. Elements | both | 
-45 | Horizontal Rule | 1 | Structure | Blocks Struc. Elements | both | 
-96 | Horizontal Rule [N] | 1 | Structure | Blocks Struc. Elements | standard | 
+95 | Line Break [N] | 1 | Structure | Blocks Struc. Elements | standard | lineBreak
+44 | Line Break | 1 | Structure | Blocks Struc. Elements | both | tagLines BR
+45 | Horizontal Rule | 1 | Structure | Blocks Struc. Elements | both | tagLines HR
+96 | Horizontal Rule [N] | 1 | Structure | Blocks Struc. Elements | standard | horizRule
 70 | Banner [3] | 1 | Structure |  | standard | tagA BANNER
-71 | Division [3] | 1 | Structure |  | standard | 
-72 | Tab [3] | 1 | Structure |  | standard | 
-73 | Note [3] | 1 | Structure |  | standard | 
+71 | Division [3] | 1 | Structure |  | standard | tagDivision
+72 | Tab [3] | 1 | Structure |  | standard | tagTab
+73 | Note [3] | 1 | Structure |  | standard | tagNote
 74 | Footnote [3] | 1 | Structure |  | standard | tagA FN
-75 | Spot [3] | 1 | Structure |  | standard | 
-98 | Colors | 1 | Structure |  | both | 
-78 | Table Expert | 1 | Elements |  | both | 
-15 | Hypertext Anchor | 1 | Elements |  | both | 
-46 | Image | 1 | Elements |  | both | 
-97 | Image [N] | 1 | Elements |  | standard | 
-55 | Hypertext Link | 1 | Elements |  | both | 
-56 | Comment | 1 | Elements |  | both | 
-57 | Table [3] | 1 | Elements | Table [HTML 3] | standard | 
-58 | Table Row [3] | 1 | Elements | Table [HTML 3] | standard | 
-59 | Table Header [3] | 4 | Elements | Table [HTML 3] | standard | 
-60 | Table Data [3] | 4 | Elements | Table [HTML 3] | standard | 
-77 | Table [N] | 1 | Elements | Table [Netscape] | standard | 
-79 | Table Row [N] | 1 | Elements | Table [Netscape] | standard | 
-80 | Table Header [N] | 4 | Elements | Table [Netscape] | standard | 
-81 | Table Data [N] | 4 | Elements | Table [Netscape] | standard | 
-61 | Form | 1 | Elements | Forms | both | 
-62 | Input | 1 | Elements | Forms | both | 
-63 | Select | 1 | Elements | Forms | both | 
-64 | Option | 4 | Elements | Forms | both | 
-65 | Text area | 1 | Elements | Forms | both | 
-66 | Figure | 1 | Elements | Figure [3] | standard | 
-67 | Overlay | 1 | Elements | Figure [3] | standard | 
-76 | ID/Lang/Class [3] | 0 | Elements |  | standard | 
+75 | Spot [3] | 1 | Structure |  | standard | tagAnchor S
+98 | Colors | 1 | Structure |  | both | Colors 000000
+78 | Table Expert | 1 | Elements |  | both | tagTableExpN
+15 | Hypertext Anchor | 1 | Elements |  | both | tagAnchor A
+46 | Image | 1 | Elements |  | both | imagenNetscape
+97 | Image [N] | 1 | Elements |  | standard | imagenNetscape N
+55 | Hypertext Link | 1 | Elements |  | both | tagHLInk
+56 | Comment | 1 | Elements |  | both | tagAnchor C
+57 | Table [3] | 1 | Elements | Table [HTML 3] | standard | tagTable 1
+58 | Table Row [3] | 1 | Elements | Table [HTML 3] | standard | tagTable 2
+59 | Table Header [3] | 4 | Elements | Table [HTML 3] | standard | tagTable 3
+60 | Table Data [3] | 4 | Elements | Table [HTML 3] | standard | tagTable 4
+77 | Table [N] | 1 | Elements | Table [Netscape] | standard | tagTableNet
+79 | Table Row [N] | 1 | Elements | Table [Netscape] | standard | tagTableN 2
+80 | Table Header [N] | 4 | Elements | Table [Netscape] | standard | tagTableN 3
+81 | Table Data [N] | 4 | Elements | Table [Netscape] | standard | tagTableN 4
+61 | Form | 1 | Elements | Forms | both | tagForm
+62 | Input | 1 | Elements | Forms | both | tagInput
+63 | Select | 1 | Elements | Forms | both | tagsELECT
+64 | Option | 4 | Elements | Forms | both | tagForma
+65 | Text area | 1 | Elements | Forms | both | tagtexto
+66 | Figure | 1 | Elements | Figure [3] | standard | tagFig
+67 | Overlay | 1 | Elements | Figure [3] | standard | tagOverlay
+76 | ID/Lang/Class [3] | 0 | Elements |  | standard | tagIDLG
 )";
 
 QString modesText(RowModes m)
@@ -122,13 +124,10 @@ QString modesText(RowModes m)
 
 QString builderText(const CommandRow &r)
 {
-    switch (r.builder) {
-    case Builder::Heading:
-    case Builder::TagA: return QStringLiteral("tagA ") + r.tagName;
-    case Builder::TagB: return QStringLiteral("tagB ") + r.tagName;
-    case Builder::TagSimples: return QStringLiteral("tagSimples ") + r.tagName;
-    default: return {};
-    }
+    QString s = QString::fromLatin1(r.builder.name);
+    if (*r.argument)
+        s += QLatin1Char(' ') + QString::fromLatin1(r.argument);
+    return s;
 }
 
 TEST(CommandTable, RowByRow)
@@ -152,6 +151,27 @@ TEST(CommandTable, RowByRow)
         EXPECT_EQ(modesText(r.modes), f[5].trimmed());
         EXPECT_EQ(builderText(r), f[6].trimmed());
     }
+}
+
+// Every row offered in a mode runs a builder, or names one that is still to be written; a name
+// leaves that list once its builder exists, so the list can only shrink.
+TEST(CommandTable, EveryRowHasABuilderOrIsStillToCome)
+{
+    const QStringList &pending = buildersNotYetWritten();
+    QSet<QString> written, named;
+    for (const CommandRow &r : commandTable()) {
+        const QString name = QString::fromLatin1(r.builder.name);
+        named << name;
+        if (r.builder.run)
+            written << name;
+        else
+            EXPECT_TRUE(pending.contains(name)) << r.code << " " << r.caption << ": " << r.builder.name;
+    }
+    for (const QString &name : pending) {
+        EXPECT_FALSE(written.contains(name)) << qPrintable(name) << " is written: take it off the list";
+        EXPECT_TRUE(named.contains(name)) << qPrintable(name) << " is named by no row";
+    }
+    EXPECT_EQ(pending.size(), QSet<QString>(pending.begin(), pending.end()).size());
 }
 
 TEST(CommandTable, CodesInRangeAnd43Unused)
@@ -230,8 +250,8 @@ TEST(CommandLists, RowsOfEachMode)
     EXPECT_EQ(quarvel.names.size(), 42);
     EXPECT_EQ(quarvel.codes.size(), 42);
     // Headings are not commands, the one childless top-level item is.
-    for (const QString &heading : {"HTML", "Head", "Lists", "Forms", "Figure [3]"})
-        EXPECT_FALSE(standard.names.contains(heading)) << qPrintable(heading);
+    for (const char *heading : {"HTML", "Head", "Lists", "Forms", "Figure [3]"})
+        EXPECT_FALSE(standard.names.contains(QString::fromLatin1(heading))) << heading;
     EXPECT_EQ(commandCodeFor(standard.names, standard.codes, "ID/Lang/Class [3]"), 76);
     EXPECT_EQ(standard.names.first(), "Doc. Type Definition");
     EXPECT_EQ(standard.names.last(), "ID/Lang/Class [3]");

@@ -3,15 +3,20 @@
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "markup/ElementDialog.h"
+#include "DialogFill.h"
 #include "ModalScript.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +144,82 @@ TEST(ElementDialog, FileChooserGoesThroughTheOpenPrompt)
     EXPECT_EQ(d.Esrc->text(), picture);
     ASSERT_EQ(script.shown().size(), 2);
     EXPECT_EQ(script.shown().at(0).request.filter, QStringLiteral("Images (*.gif;*.bmp;*.jpg)|*.gif;*.bmp;*.jpg"));
+}
+
+// A dialog built from row helpers, with a stated size and a variant that hides two rows.
+class RowsDialog : public ElementDialog {
+public:
+    RowsDialog() : ElementDialog(nullptr, QStringLiteral("RowsDialog"), QStringLiteral("Rows"))
+    {
+        Ename = editRow(QStringLiteral("Ename"), QStringLiteral("&Name:"), QStringLiteral("The anchor's name"));
+        Ealign = comboRow(QStringLiteral("Ealign"), QStringLiteral("Align:"));
+        Cwrap = checkRow(QStringLiteral("Cwrap"), QStringLiteral("No wrap"));
+        Esrc = fileRow(QStringLiteral("Esrc"), QStringLiteral("Source:"), imageFilter,
+                       QStringLiteral("Sbullet"), QStringLiteral("Select image file"));
+        setClientSize(300, 240);
+    }
+    QLineEdit *Ename, *Esrc;
+    QComboBox *Ealign;
+    QCheckBox *Cwrap;
+
+protected:
+    void applyVariant(const QString &code) override
+    {
+        if (code == QLatin1String("2")) {
+            setRowVisible(Ealign, false);
+            setRowVisible(Esrc, false);
+        }
+        ElementDialog::applyVariant(code);
+    }
+};
+
+TEST(ElementDialog, RowHelpersNameLabelAndHint)
+{
+    RowsDialog d;
+    EXPECT_EQ(d.findChild<QLineEdit *>("Ename"), d.Ename);
+    EXPECT_EQ(d.Ename->accessibleName(), "Name");
+    EXPECT_EQ(d.Ename->toolTip(), "The anchor's name");
+    ASSERT_NE(d.findChild<QToolButton *>("Sbullet"), nullptr);
+    EXPECT_EQ(d.findChild<QToolButton *>("Sbullet")->accessibleName(), "Select image file");
+    EXPECT_EQ(d.Cwrap->accessibleName(), "No wrap");
+    // Every labelled control is its label's buddy.
+    int buddies = 0;
+    for (QLabel *l : d.findChildren<QLabel *>())
+        if (l->buddy())
+            ++buddies;
+    EXPECT_EQ(buddies, 3);
+}
+
+TEST(ElementDialog, HiddenRowsGiveTheirHeightBack)
+{
+    RowsDialog full;
+    full.TagText = "3";
+    full.show();
+    EXPECT_EQ(full.size(), QSize(300, 240));   // the stated size holds for the full variant
+
+    RowsDialog reduced;
+    reduced.TagText = "2";
+    reduced.show();
+    EXPECT_EQ(reduced.width(), 300);
+    EXPECT_LT(reduced.height(), 240);
+    EXPECT_GE(reduced.height(), reduced.layout()->totalSizeHint().height());
+    // Hidden, not clipped: label, control and button are all hidden, so Tab does not reach them.
+    EXPECT_TRUE(reduced.Esrc->isHidden());
+    EXPECT_TRUE(reduced.findChild<QToolButton *>("Sbullet")->isHidden());
+    for (QLabel *l : reduced.findChildren<QLabel *>())
+        if (l->buddy() == reduced.Ealign || l->buddy() == reduced.Esrc) {
+            EXPECT_TRUE(l->isHidden());
+        }
+}
+
+TEST(ElementDialog, FillByNameFailsOnAMissingControl)
+{
+    RowsDialog d;
+    EXPECT_TRUE(DialogFill::fill(d, {{"Ename", "top"}, {"Cwrap", true}}));
+    EXPECT_EQ(d.Ename->text(), "top");
+    EXPECT_TRUE(d.Cwrap->isChecked());
+    // A control the dialog does not have fails the test that asked for it.
+    EXPECT_NONFATAL_FAILURE(DialogFill::fill(d, {{"Enope", "x"}}), "no control RowsDialog.Enope");
 }
 
 TEST(ElementDialog, Filters)

@@ -1,5 +1,6 @@
 // New pages on a real main window: names and document paths, the skeleton with the caret in
 // the body, the frame refresh, the screen preset, and the first Save.
+#include "QtTestMain.h"
 #include "MainWindowFixture.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NewPageTest)
+VELORIN_QTEST_MAIN(NewPageTest)
 #include "newpage_qtest.moc"

@@ -1,5 +1,6 @@
 // The tags palette on a real main window with a real editing window: building the outlines for
 // each mode, clicks and releases on rows, headings and empty space, roll-up and width.
+#include "QtTestMain.h"
 #include "MainWindowFixture.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -151,8 +152,13 @@ private slots:
         QCOMPARE(ed->memoText(), QStringLiteral("text"));
         QVERIFY(ed->modified);
 
-        // A row whose dialog comes later: title, nothing inserted.
-        click(p->Ou1, find(p->Ou1, QStringLiteral(" Paragraph (Ctrl+Enter)")));
+        // A row whose dialog is cancelled: title, nothing inserted.
+        {
+            ModalScript script;
+            script.answerDialog([](QDialog &) { return false; });
+            click(p->Ou1, find(p->Ou1, QStringLiteral(" Paragraph (Ctrl+Enter)")));
+            QVERIFY(script.allUsed());
+        }
         QCOMPARE(main->windowTitle(), QStringLiteral("Paragraph (Ctrl+Enter)"));
         QCOMPARE(ed->memoText(), QStringLiteral("text"));
 
@@ -333,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PaletteTest)
+VELORIN_QTEST_MAIN(PaletteTest)
 #include "palette_qtest.moc"

@@ -50,6 +50,11 @@ TEST(DocumentType, PutAtTheTop)
         {"replaces a last line without break", dtd2, dtd3, {dtd3}},
         {"goes above text", "<HTML>\n", dtd2, {dtd2, "<HTML>"}},
         {"a type spelled otherwise is not one", "<!doctype html>\n", dtd2, {dtd2, "<!doctype html>"}},
+        // The rule looks at exactly 15 characters: the blank after "html" is one of them.
+        {"a modern type differs in its 15th character", "<!DOCTYPE html>\n<HTML>\n", dtd2,
+         {dtd2, "<!DOCTYPE html>", "<HTML>"}},
+        {"14 characters are not the 15", "<!DOCTYPE html", dtd3, {dtd3, "<!DOCTYPE html"}},
+        {"any 15th-character blank counts", "<!DOCTYPE html x>\n", dtdN, {dtdN}},
     };
     for (const auto &row : table) {
         StringTarget t(row.text);
@@ -241,8 +246,10 @@ TEST(SpecsDialog, OnlyOkAndTheImageChooser)
     EXPECT_EQ(specs.CancelBtn, nullptr);
     EXPECT_EQ(specs.Sbullet->toolTip(), "Select image file");
     ModalScript script;
-    script.answerFile("/pics/Back.GIF");
+    // The field's chooser is the program's open prompt: a name that is not there is asked about.
+    script.answerFile("/pics/Back.GIF").answer(Modal::Answer::Yes);
     specs.Sbullet->click();
+    EXPECT_EQ(script.messages(), QStringList{"File not exists. Continue?"});
     EXPECT_EQ(specs.fields().backgroundImage, "/pics/Back.GIF");
     EXPECT_EQ(script.shown().at(0).request.filter, "Images (*.gif;*.bmp;*.jpg)|*.gif;*.bmp;*.jpg");
 }

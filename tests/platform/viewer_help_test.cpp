@@ -113,6 +113,16 @@ TEST_F(HelpEngineTest, FindsAFileByNameInTheProgramFolderOnly)
     EXPECT_TRUE(script.messages().at(0).contains(QStringLiteral("OTHER.HLP")));
 }
 
+TEST_F(HelpEngineTest, AFileNoProgramCanShowIsNamedInAMessage)
+{
+    writeFile(programFolder.filePath(QStringLiteral("HTML1.HLP")), "help");
+    HelpEngine::setOpener([](const QString &) { return false; });
+    ModalScript script;
+    EXPECT_FALSE(HelpEngine::showContents(QStringLiteral("HTML1.HLP"), programFolder.path()));
+    EXPECT_EQ(script.messages(), QStringList{QStringLiteral("No program on this system can show the help file ")
+                                             + programFolder.filePath(QStringLiteral("HTML1.HLP"))});
+}
+
 TEST_F(HelpEngineTest, AFileItCannotFindIsNamedInAMessage)
 {
     writeFile(programFolder.filePath(QStringLiteral("html1.hlp")), "other case");

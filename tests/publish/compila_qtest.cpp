@@ -1,6 +1,7 @@
 // The publication window driven through the modal seam: its start state, the list commands,
 // the close and exit questions, saving and opening publication files, and the Publication
 // menu's enabling.
+#include "QtTestMain.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
@@ -575,5 +576,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompilaTest)
+VELORIN_QTEST_MAIN(CompilaTest)
 #include "compila_qtest.moc"

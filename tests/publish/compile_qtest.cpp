@@ -1,4 +1,5 @@
 // The compile from the main window's Compile Pub items, through the publication window.
+#include "QtTestMain.h"
 #include "ModalScript.h"
 #include "frame/Mainf.h"
 #include "publish/Compila.h"
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompileWindowTest)
+VELORIN_QTEST_MAIN(CompileWindowTest)
 #include "compile_qtest.moc"

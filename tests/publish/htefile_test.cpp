@@ -174,8 +174,9 @@ TEST(Scrambler, PiecesOfAnySizeGiveTheWholePagesResult)
         ASSERT_EQ(got, expected) << round;
         ASSERT_EQ(s.faults(), whole) << round;
         // What the check promises: a page without faults reads back exactly.
-        if (whole.isEmpty())
+        if (whole.isEmpty()) {
             ASSERT_EQ(unscramblePage(got, defaultScrambleSettings), page) << round;
+        }
     }
 }
 

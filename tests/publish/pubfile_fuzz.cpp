@@ -90,8 +90,9 @@ TEST(PubReaderFuzz, RandomFilesReadSafelyAndWriteStably)
             // and once read back that name fills the icon too; from then on the file is stable.
             const QByteArray second = writePub(again);
             const bool unnamed = read.options.nombre.trimmed().isEmpty() && read.options.icon.trimmed().isEmpty();
-            if (!unnamed)
+            if (!unnamed) {
                 ASSERT_EQ(second.toStdString(), written.toStdString()) << seed << ' ' << iteration;
+            }
             ASSERT_EQ(writePub(readPub(second)).toStdString(), second.toStdString()) << seed << ' ' << iteration;
         }
     }

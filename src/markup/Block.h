@@ -1,0 +1,35 @@
+// The address and block-quote dialog: a credit line, the Clear Type and NOWRAP.
+#pragma once
+
+#include "markup/Cleartype.h"
+#include "markup/ElementDialog.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+struct BlockFields {
+    QString credit;
+    ClearTypeFields clear;
+    bool noWrap = false;
+};
+
+// "<ADDRESS", the Clear Type text, " NOWRAP" when checked, ">".
+QString composeAddress(const BlockFields &f);
+
+class Tblockf : public ElementDialog {
+    Q_OBJECT
+public:
+    explicit Tblockf(QWidget *owner);
+    QLabel *lcREDIT = nullptr;
+    QLineEdit *ECredit = nullptr;
+    TClearType *Gclear = nullptr;
+    QCheckBox *CNoWrap = nullptr;
+    BlockFields fields() const;
+    // The address has no credit: the row is disabled and hidden.
+    void hideCredit();
+
+protected:
+    void applyVariant(const QString &code) override;
+    bool acceptable() override;
+};

@@ -1,0 +1,31 @@
+// What a row of a command table runs: a builder of the main window and the argument the table
+// gives it. The palette's command table and the editing window's markup menus are tables of
+// rows that carry one of these; the dispatcher runs it without knowing which builder it is.
+#pragma once
+
+#include <QString>
+
+class TMain;
+struct ShiftState;
+
+using BuildFn = void (*)(TMain &main, const QString &argument, const ShiftState &shift);
+
+struct BuilderRef {
+    BuildFn run;          // null while the builder is not written yet
+    const char *name;     // the builder's name, for tests and for the list of those still to come
+};
+
+// One item of a markup menu: the same kind of row as the palette's, built by one loop.
+struct MenuCommandRow {
+    const char *menu;      // designer name of the menu the item goes into
+    const char *name;      // designer name of the item
+    const char *caption;
+    const char *shortcut;  // as QKeySequence reads it; empty for none
+    const char *hint;
+    BuilderRef builder;
+    const char *argument;
+};
+
+// Runs the builder with its argument; does nothing for a builder not written yet.
+void runBuilderRef(TMain &main, const BuilderRef &builder, const char *argument,
+                   const ShiftState &shift);

@@ -1,0 +1,58 @@
+#include "markup/Compose.h"
+
+#include "frame/Utiles.h"
+
+QString attributeText(const QString &value)
+{
+    QString s = value;
+    s.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return s;
+}
+
+QString quotedAttribute(const QString &name, const QString &value)
+{
+    const QString v = trimSpaces(value);
+    if (v.isEmpty())
+        return {};
+    return QLatin1Char(' ') + name + QStringLiteral("=\"") + attributeText(v) + QLatin1Char('"');
+}
+
+QString plainAttribute(const QString &name, const QString &value)
+{
+    const QString v = trimSpaces(value);
+    if (v.isEmpty())
+        return {};
+    return QLatin1Char(' ') + name + QLatin1Char('=') + v;
+}
+
+QString wordIf(bool checked, const QString &word)
+{
+    return checked ? QLatin1Char(' ') + word : QString();
+}
+
+QString escapeHtml(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString captionMarkFor(const QString &code)
+{
+    if (code == QLatin1String("3"))
+        return html3CaptionMark;
+    if (code == QLatin1String("N"))
+        return netscapeCaptionMark;
+    if (code == QLatin1String("M"))
+        return multimediaCaptionMark;
+    return {};
+}

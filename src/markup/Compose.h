@@ -1,0 +1,26 @@
+// The small pieces every tag composer is made of. Plain functions over text: no widget, no
+// global. An attribute is written only when its value, trimmed of blanks, is not empty.
+#pragma once
+
+#include <QString>
+
+// " NAME=\"value\"" with the trimmed value; a double quote typed in the value is written as
+// &quot; so that it cannot end the attribute. Empty when the trimmed value is empty.
+QString quotedAttribute(const QString &name, const QString &value);
+// " NAME=value" with the trimmed value, as typed. Empty when the trimmed value is empty.
+QString plainAttribute(const QString &name, const QString &value);
+// " WORD" for a checked box, empty otherwise.
+QString wordIf(bool checked, const QString &word);
+// The value as it may stand between double quotes: a double quote becomes &quot;.
+QString attributeText(const QString &value);
+// Text from a page or a form, made safe to stand in a page the program builds: & < > and the
+// double quote become their entities.
+QString escapeHtml(const QString &text);
+
+// Variant marks appended to a dialog's caption.
+inline const QString html3CaptionMark = QStringLiteral("     [HTML 3.0]");
+inline const QString netscapeCaptionMark = QStringLiteral("   [N]");
+inline const QString multimediaCaptionMark = QStringLiteral("   [M]");
+inline const QString extensionCaptionMark = QStringLiteral(" [Netscape Extension]");
+// The mark a mode code puts on a caption: "3", "N" and "M"; empty for any other code.
+QString captionMarkFor(const QString &code);

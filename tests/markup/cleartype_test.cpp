@@ -1,0 +1,76 @@
+// The Clear Type group: its text over every choice, unit and amount, the refused empty amount,
+// and the widget's controls.
+#include "markup/Cleartype.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using Kind = ClearTypeFields::Kind;
+
+TEST(ClearType, TextOverChoiceUnitAndAmount)
+{
+    const struct { Kind kind; const char *fixed; } kinds[] = {
+        {Kind::None, ""}, {Kind::Left, " CLEAR=left"}, {Kind::Right, " CLEAR=right"}, {Kind::All, " CLEAR=all"},
+        {Kind::By, nullptr},
+    };
+    for (const auto &k : kinds)
+        for (bool en : {true, false})
+            for (const char *amount : {"", "5", " 5 "}) {
+                const ClearTypeFields f{k.kind, QString::fromLatin1(amount), en};
+                QString expected;
+                if (k.fixed)
+                    expected = QString::fromLatin1(k.fixed);   // amount and unit are not used
+                else if (*amount)
+                    expected = en ? " CLEAR=\"5 en\"" : " CLEAR=\"5 pixels\"";
+                // By without an amount writes nothing (and the dialog refuses it).
+                EXPECT_EQ(clearTypeText(f), expected) << int(k.kind) << en << '[' << amount << ']';
+                EXPECT_EQ(clearTypeAcceptable(f), k.kind != Kind::By || *amount) << int(k.kind) << amount;
+            }
+}
+
+TEST(ClearType, AmountStaysInsideItsQuotes)
+{
+    EXPECT_EQ(clearTypeText({Kind::By, "5\" onclick=\"x", false}), " CLEAR=\"5&quot; onclick=&quot;x pixels\"");
+    EXPECT_FALSE(clearTypeAcceptable({Kind::By, "   ", true}));
+}
+
+TEST(ClearType, Widget)
+{
+    QWidget owner;
+    TClearType g(&owner);
+    EXPECT_EQ(g.objectName(), "Gclear");
+    EXPECT_EQ(g.title(), "Clear Type");
+    for (QRadioButton *r : {g.RLeft, g.RRight, g.RAll, g.Rby})
+        EXPECT_FALSE(r->isChecked()) << r->objectName().toStdString();
+    EXPECT_TRUE(g.Rpixels->isChecked());
+    EXPECT_FALSE(g.Edit1->isEnabled());
+    EXPECT_FALSE(g.Ren->isEnabled());
+    EXPECT_FALSE(g.Rpixels->isEnabled());
+    EXPECT_EQ(g.fields().kind, Kind::None);
+    for (QWidget *w : std::initializer_list<QWidget *>{g.RLeft, g.RRight, g.RAll, g.Rby, g.Edit1, g.Ren, g.Rpixels})
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    EXPECT_EQ(g.Ren->toolTip(), "1 en = 1/2 tipographical point");
+
+    owner.show();
+    g.Rby->click();
+    EXPECT_TRUE(g.Edit1->isEnabled());
+    EXPECT_TRUE(g.Ren->isEnabled());
+    EXPECT_TRUE(g.Rpixels->isEnabled());
+    g.Edit1->setText(" 12 ");
+    g.Ren->click();
+    EXPECT_TRUE(g.Rby->isChecked());   // the unit is a group of its own
+    EXPECT_EQ(clearTypeText(g.fields()), " CLEAR=\"12 en\"");
+
+    g.RAll->click();
+    EXPECT_FALSE(g.Rby->isChecked());
+    EXPECT_FALSE(g.Edit1->isEnabled());
+    EXPECT_FALSE(g.Ren->isEnabled());
+    EXPECT_EQ(clearTypeText(g.fields()), " CLEAR=all");
+}
+
+} // namespace
