@@ -329,7 +329,7 @@ QList<QPair<QChar, QChar>> chooseStandIns(const QString &text)
     }
     char16_t next = first;
     for (const char16_t c : std::as_const(needed)) {
-        while (next <= last && (used[next - first] || (next > 0xDFFF && next < 0xE000)))
+        while (next <= last && used[next - first])
             ++next;
         if (next > last)
             break;   // every candidate is in the page: the character stays a line break
