@@ -100,7 +100,8 @@ QByteArray makeLine(qint64 size, bool blanks)
 {
     QByteArray line = blanks ? "<P>" : "<IMG SRC=\"data:image/gif;base64,";
     line.reserve(size + 64);
-    const QByteArray piece = blanks ? QByteArray("<A HREF=\"x.htm\">word</A> and <B>more</B> ") : QByteArray("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw");
+    // Letters and digits only: no break opportunity anywhere in the run.
+    const QByteArray piece = blanks ? QByteArray("<A HREF=\"x.htm\">word</A> and <B>more</B> ") : QByteArray("R0lGODlhAQABAIAAAAAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw");
     while (line.size() < size - 8)
         line += piece;
     line += blanks ? "</P>" : "\">";
@@ -238,6 +239,14 @@ void keys(Child &c, const QString &kind, const QString &file)
     }
     const double key = (cpuMs() - at) / n;
     QApplication::clipboard()->setText(QStringLiteral("<P>A pasted line of text</P>\n"));
+    // The first paste after the opening is timed on its own.
+    at = cpuMs();
+    if (ed)
+        ed->Pegar1Click();
+    else
+        memo->paste();
+    settle(memo);
+    const double firstPaste = cpuMs() - at;
     at = cpuMs();
     for (int i = 0; i < n; ++i) {
         if (ed)
@@ -256,7 +265,7 @@ void keys(Child &c, const QString &kind, const QString &file)
         settle(memo);
     }
     const double undo = (cpuMs() - at) / n;
-    std::printf("%.2f %.2f %.2f\n", key, paste, undo);
+    std::printf("%.2f %.2f %.2f %.2f\n", key, paste, undo, firstPaste);
 }
 
 int child(const QString &what, const QString &kind, const QString &file)
@@ -438,6 +447,7 @@ int main(int argc, char **argv)
             QStringLiteral("%1 (of key)").arg(ratio(Figures{vk.value(1)}, Figures{fk.value(0)}, 0)));
         row(("CPU per Undo, " + l).constData(), cell(vk, 2, " ms"), cell(fk, 2, " ms"), QStringLiteral("—"),
             QStringLiteral("%1 (of key)").arg(ratio(Figures{vk.value(2)}, Figures{fk.value(0)}, 0)));
+        row(("CPU of the first paste after opening, " + l).constData(), cell(vk, 3, " ms"), cell(fk, 3, " ms"), QStringLiteral("—"), ratio(vk, fk, 3));
     }
     for (const Page &p : pages) {
         const Figures vo = many(QStringLiteral("open"), QStringLiteral("velorin"), p.file, rounds);

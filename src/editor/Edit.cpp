@@ -143,9 +143,11 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
         }
         Memo1Change();
     });
-    connect(Memo1->document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+    connect(Memo1->document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
+        // The editor may report more than what changed (a paste reports the rest of the
+        // page); the text that came in is at most what the page grew by.
         if (!m_inPart && added > 0)
-            updateWrapMode(from, added);
+            updateWrapMode(from, qMax(0, added - removed));
     });
 
     // FormCreate
