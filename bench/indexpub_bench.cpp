@@ -3,7 +3,7 @@
 //
 //   indexpub_bench [rounds]
 #include "editor/Edit.h"
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 #include "frame/Mainf.h"
 #include "publish/Compila.h"
 

@@ -6,6 +6,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
+#include "publish/Htefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +35,6 @@
 #include <memory>
 #include <QRandomGenerator>
 #include <vector>
-
-std::function<void(Tedicion *)> Tedicion::encryptCommand;
 
 namespace {
 
@@ -238,10 +237,7 @@ void Tedicion::buildMenus()
     connect(RecentFiles1, &QAction::triggered, this, [this] { guarded([this] { RecentFiles1Click(); }); });
     connect(Grabar1, &QAction::triggered, this, [this] { guarded([this] { Grabar1Click(); }); });
     connect(Grabarcomo1, &QAction::triggered, this, [this] { guarded([this] { Grabarcomo1Click(); }); });
-    connect(Encrypt1, &QAction::triggered, this, [this] {
-        if (encryptCommand)
-            guarded([this] { encryptCommand(this); });
-    });
+    connect(Encrypt1, &QAction::triggered, this, [this] { guarded([this] { Encrypt1Click(); }); });
     connect(Closeall1, &QAction::triggered, this, later([] { Main->Cerratodas1Click(); }));
     connect(Cerrar1, &QAction::triggered, this, [this] { Cerrar1Click(); });
     connect(Imprimir1, &QAction::triggered, this, [this] { guarded([this] { Imprimir1Click(); }); });
@@ -266,6 +262,8 @@ void Tedicion::buildMenus()
     Preferences1->setObjectName(QStringLiteral("Preferences1"));
     Preferences1->setStatusTip(QStringLiteral("Choose the preview browser, the HTML 3.0 options and the style"));
     connect(Preferences1, &QAction::triggered, this, [this] { guarded([this] { Preferences1Click(); }); });
+
+    buildMarkupMenus();
 }
 
 void Tedicion::Preferences1Click()
@@ -655,7 +653,7 @@ bool Tedicion::grabar(const QString &name)
     // and taken when it still holds what was read or written last.
     QByteArray bytes;
     bool same = false;
-    if (m_hasFile && m_state == m_savedState && QFileInfo(m_fileName).isFile()
+    if (m_hasFile && m_state == m_savedState && isRegularFile(m_fileName)
         && QFileInfo(m_fileName).size() == m_fileSize && readWholeFile(m_fileName, bytes))
         same = bytes.size() == m_fileSize && digestOf(bytes) == m_fileDigest;
     if (!same)
@@ -725,6 +723,54 @@ bool Tedicion::MainGrabar()
     else
         Grabarcomo1Click();
     return !modified;
+}
+
+// File > "Save as Encrypted...": saves the page, asks for a ".hte" name and scrambles the saved
+// page file there (Htefile); warns about lines that will not read back.
+void Tedicion::Encrypt1Click()
+{
+    Grabar1Click();
+    // Scrambling reads the page file: without a saved file there is nothing to read, and an
+    // older file on disk would not be the page the user sees.
+    const QString page = nombre->text();
+    if (page == QLatin1String("nombre") || modified || !fileReadable(page))
+        return;
+    const QFileInfo pageInfo(page);
+
+    Modal::FileRequest request;
+    request.mode = Modal::FileRequest::Save;
+    request.directory = pageInfo.absolutePath();
+    request.fileName = changeFileExt(pageInfo.fileName(), QStringLiteral(".hte"));
+    request.filter = QStringLiteral("Encrypted html files|*.hte");
+    request.defaultSuffix = QStringLiteral("hte");
+    const Modal::FileAnswer chosen = Modal::file(request, this);
+    if (!chosen.accepted || chosen.path.isEmpty())
+        return;
+    const QString target = changeFileExt(QDir(pageInfo.absolutePath()).absoluteFilePath(chosen.path),
+                                         QStringLiteral(".hte"));
+
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == pageInfo.canonicalFilePath()) {
+        Modal::message(QStringLiteral("Cannot encrypt ") + page + QStringLiteral(" onto itself"),
+                       Modal::Kind::Error, Modal::Buttons::Ok, this);
+        return;
+    }
+    if (fileReadable(target)
+        && Modal::message(QStringLiteral("File exists. Overwrite?"), Modal::Kind::Warning,
+                          Modal::Buttons::YesCancel, this) != Modal::Answer::Yes)
+        return;
+
+    // The target is replaced atomically, so an existing file stays until the new one is whole.
+    QList<ScrambleFault> faults;
+    try {
+        faults = encArchi(page, target);
+    } catch (const std::exception &e) {
+        showEscapedError(e);
+        return;
+    }
+    const QString warning = scrambleWarning(pageInfo.fileName(), faults);
+    if (!warning.isEmpty())
+        Modal::message(warning, Modal::Kind::Warning, Modal::Buttons::Ok, this);
 }
 
 // ---- Window ------------------------------------------------------------------------------

@@ -2,8 +2,9 @@
 // in Memo1 and the rendered page in Viewer (one of the two visible at a time).
 #pragma once
 
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 
+#include <QHash>
 #include <QMdiSubWindow>
 #include <functional>
 #include <memory>
@@ -118,9 +119,7 @@ public:
     void Grabar1Click();
     void Grabarcomo1Click();
     bool MainGrabar();
-    void Encrypt1Click();   // defined with the scrambled pages
-    // Runs "Save as Encrypted..." while the scrambled-pages command is linked in.
-    static std::function<void(Tedicion *)> encryptCommand;
+    void Encrypt1Click();
 
     // ---- Window ----------------------------------------------------------------------------
     void ajustaVentana();
@@ -169,6 +168,30 @@ public:
     // The Replace button (all false) or Replace All (all true, one Undo step).
     void Replace(TReplaceDialog *sender, bool all);
 
+    // ---- Markup menus (Editmenus.cpp) -------------------------------------------------------
+    // Style, Insert, Table and Form and File > Document Setup, built from one table; their
+    // items by designer name.
+    void buildMarkupMenus();
+    QMenu *markupMenu(const QString &name) const;
+    QAction *markupItem(const QString &name) const;
+    void ImageColorSound1Click();
+    void Typespecs1Click();
+    void N11Click(const QString &size);          // the font-size items: the size as data
+    void Color1Click();
+    void H1Click(const QString &level);          // the heading items: the level as data
+    void Picture1Click();
+    void Textfile1Click();
+    void Linkwithsound1Click();
+    void AVILink1Click();
+    void Popup1Click();
+    void SPminusClick();
+    void SPPlusClick();
+    void SPAmpClick();
+    void SPQuotedClick();
+    void Nonbreakspace1Click();
+    // Ctrl+Enter and Ctrl+1 to Ctrl+6 released in the editor.
+    bool Memo1KeyUp(int key, Qt::KeyboardModifiers modifiers);
+
     void Nuevo1Click();
     void Abrir1Click();
     void RecentFiles1Click();
@@ -183,6 +206,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    QHash<QString, QMenu *> m_markupMenus;
+    QHash<QString, QAction *> m_markupItems;
+    void insertAtSelectionStart(const QString &text);
     void buildMenus();
     void createFindDialogs();
     void showFindDialog(TFindDialog *dialog);

@@ -1,17 +1,18 @@
 #include "frame/Mainf.h"
 
 #include "editor/Edit.h"
-#include "editor/Pagefile.h"
 #include "frame/Prefs.h"
 #include "frame/Recent.h"
 #include "platform/Icons.h"
 #include "frame/Present.h"
 #include "frame/Utiles.h"
+#include "markup/Taexpnet.h"
 #include "markup/Tags.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
 #include "platform/MenuItem.h"
 #include "platform/Modal.h"
+#include "platform/TextFiles.h"
 #include "platform/THTMLViewer.h"
 #include "publish/Compila.h"
 
@@ -223,6 +224,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     buildToolBar();
     FormCreate();
+    // The windows created at start and kept until the end.
+    TablaExpNet = new TTablaExpNet(this);
 }
 
 TMain::~TMain()
@@ -273,8 +276,6 @@ void TMain::buildMenus()
     wirePublicationMenu();
     connect(CopFil1, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil1); }); });
     connect(CopFil2, &QAction::triggered, this, [this] { guarded([this] { CopyFilesPub(CopFil2); }); });
-    // The editing windows' "Save as Encrypted..." (Htefile.cpp).
-    Tedicion::encryptCommand = [](Tedicion *ed) { ed->Encrypt1Click(); };
 
     View1 = new QMenu(QStringLiteral("View"), this);
     View1->setObjectName(QStringLiteral("View1"));
@@ -847,7 +848,7 @@ void TMain::OpenHTM(const QString &path)
     if (path == QLatin1String("cancel"))
         return;
     QByteArray bytes;
-    if (!fileReadable(path) || !QFileInfo(path).isFile() || !readWholeFile(path, bytes)) {
+    if (!fileReadable(path) || !readWholeFile(path, bytes)) {
         Modal::message(upperAscii(QFileInfo(path).fileName()) + QStringLiteral(" not exists"),
                        Modal::Kind::Warning, Modal::Buttons::Ok, this);
         return;
@@ -897,7 +898,8 @@ void TMain::pageOpened(Tedicion *ed, const QString &path)
 
 void TMain::agregaFIleOPen(const QString &path)
 {
-    if (!recFiles)
+    // recent.ini holds one entry a line: a name with a line break would come back as two.
+    if (!recFiles || path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
         return;
     recFiles->addEntry(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }

@@ -141,7 +141,7 @@ public:
     // The page opening's steps once the page is in its window: caption and name, the window
     // among the others, menus and buttons, the recent list, the page's folder, the preset size.
     void pageOpened(Tedicion *ed, const QString &path);
-    // Puts a page at the top of the recent-files list.
+    // Puts a page at the top of the recent-files list (not a name holding a line break).
     void agregaFIleOPen(const QString &path);
     void recent();
     void FormPaint();
@@ -204,8 +204,25 @@ public:
     void horizRule();
 
     // ---- Builders: Colours and inline images ---------------------------------
+    // The Colors dialog (Color.cpp): a FONT COLOR pair around the selection, or a selected
+    // "#RRGGBB" (the initial text) replaced in place and selected again.
+    void Colors(const QString &initial);
+    // The Inline Image dialog (Eimagn.cpp): the IMG tag at the start of the selection.
+    void imagenNetscape(const ShiftState &shift, const QString &mode);
 
     // ---- Builders: Body properties and background sound ----------------------
+    // Body Properties (Bodytag.cpp) in the variant "N" or "M": the page's BODY and BGSOUND
+    // settings read, edited and written as new lines below the old ones.
+    void tagBody(const QString &mode);
+    // Reads the active page's BODY and BGSOUND settings into bodySettings.
+    void actualizaCamposBody();
+    // The text found in the active page (see the plain hallarModif, Bodytag.h).
+    QString hallarModif(const QString &start, const QString &end, const QString &attribute,
+                        const QString &attributeEnd);
+    // Writes the BODY line of bodySettings, and the BGSOUND line when there is a sound.
+    void actualizaBody();
+    // A BGSOUND tag for a sound file chosen in the open-file prompt.
+    void tagBSound();
 
     // ---- Builders: Lists -----------------------------------------------------
     // UL, OL, DIR, MENU or DL around the selected lines or with an empty line between; Shift
@@ -221,6 +238,8 @@ public:
     // ---- Builders: Table dialogs ---------------------------------------------
 
     // ---- Builders: Table Expert ----------------------------------------------
+    // Shows the Table Expert; unless cancelled, its table replaces the selection.
+    void tagTableExpN();
 
     // ---- Builders: Form elements ---------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "frame/Prefs.h"
 
 #include "platform/Modal.h"
+#include "platform/TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <limits>
 
 Tpreferencias *preferencias = nullptr;
 
@@ -31,56 +31,13 @@ QByteArray composeConfigIni(const PrefSettings &s)
                             s.browserPathC,
                             s.ctrlShowsHtml3 ? QStringLiteral("S3") : QStringLiteral("H3"),
                             s.styleMode};
-    QByteArray out;
-    for (const QString &line : lines)
-        out += line.toUtf8() + "\r\n";
-    return out;
+    return joinTextLines(lines);
 }
-
-namespace {
-
-// UTF-8 when the bytes are valid UTF-8, otherwise the old single-byte code page (a file written
-// by an earlier version of the program).
-QString decodeText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1252("Windows-1252");
-    if (cp1252.isValid())
-        return cp1252(bytes);
-    return QString::fromLatin1(bytes);
-}
-
-// Lines ended by CR LF, LF or CR; a final line without an ending counts, the empty rest after
-// the last ending does not.
-QStringList splitLines(const QString &text)
-{
-    QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines << current;
-            current.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.isEmpty())
-        lines << current;
-    return lines;
-}
-
-} // namespace
 
 ConfigIniValues parseConfigIni(const QByteArray &bytes)
 {
     ConfigIniValues v;
-    const QStringList lines = splitLines(decodeText(bytes));
+    const QStringList lines = splitTextLines(bytes);
     const auto n = lines.size();
     if (n >= 1) {
         const QString &b = lines.at(0);
@@ -112,23 +69,21 @@ QString html3HintFor(bool ctrlShowsHtml3)
 
 bool writeConfigIni(const QString &path, const PrefSettings &s, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = composeConfigIni(s);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString reason;
+    if (writeFileAtomically(path, composeConfigIni(s), &reason))
         return true;
     if (error)
         *error = QStringLiteral("The file \"%1\" could not be written: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-    file.cancelWriting();
+                     .arg(QDir::toNativeSeparators(path), reason);
     return false;
 }
 
 ConfigIniValues readConfigIni(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes))
         return {};
-    return parseConfigIni(file.readAll());
+    return parseConfigIni(bytes);
 }
 
 // ---- The dialog --------------------------------------------------------------------------
@@ -253,6 +208,8 @@ Tpreferencias::Tpreferencias(QWidget *parent) : QDialog(parent)
         button->setAccessibleDescription(QStringLiteral("Browse"));
         edit = new QLineEdit(GroupBox1);
         edit->setObjectName(QString::fromLatin1(editName));
+        // A path read from config.ini is held whole (a line edit cuts at 32767 otherwise).
+        edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setValidator(new SingleLineValidator(edit));
         edit->setFont(msSansSerif(11, true));
         setTextColor(edit, Qt::black);

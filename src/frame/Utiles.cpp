@@ -1,6 +1,7 @@
 #include "frame/Utiles.h"
 
 #include "platform/Application.h"
+#include "platform/TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,15 +21,8 @@ QString trimSpaces(const QString &s)
 
 bool fileReadable(const QString &name)
 {
-    if (name.isEmpty())
-        return false;
-    QFileInfo info(name);
-    if (info.isDir())
-        return false;
-    QFile f(name);
-    const bool ok = f.open(QIODevice::ReadOnly);
-    f.close();
-    return ok;
+    // Decided from the file's entry: opening a named pipe to test it would wait for a writer.
+    return isRegularFile(name) && QFileInfo(name).isReadable();
 }
 
 qint64 fileSizeOf(const QString &name)
@@ -61,7 +55,9 @@ bool copyFileTo(const QString &source, const QString &target)
         return false;
     const QFileInfo src(source);
     const QFileInfo dst(QDir::cleanPath(QDir::current().absoluteFilePath(target)));
-    if (src.isDir())
+    // Only regular files, decided before anything opens them; a target that exists and is not
+    // a regular file is never written to.
+    if (!src.isFile() || (dst.exists() && !dst.isFile()))
         return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -9,7 +9,8 @@ constexpr int copyBlockSize = 8192;
 
 // Removes leading and trailing space characters (code 32) only.
 QString trimSpaces(const QString &s);
-// True when the name is not empty and the file opens for reading.
+// True when the name is a regular file (links followed) that the user may read; decided
+// without opening it.
 bool fileReadable(const QString &name);
 // The size in bytes of the named file or directory entry, -1 when there is none. The name is
 // taken literally: no wildcards.

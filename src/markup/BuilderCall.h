@@ -36,3 +36,4 @@ void callBuilder(TMain &m, const QString &arg, const ShiftState &shift)
 // the name then stands in buildersNotYetWritten(), Tags.cpp).
 #define BUILDER(fn) (BuilderRef{&callBuilder<&TMain::fn>, #fn})
 #define NOT_YET(fn) (BuilderRef{nullptr, #fn})
+#define NO_BUILDER (BuilderRef{nullptr, ""})

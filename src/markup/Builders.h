@@ -6,6 +6,7 @@
 #include <QString>
 
 class TMain;
+class Tedicion;
 struct ShiftState;
 
 using BuildFn = void (*)(TMain &main, const QString &argument, const ShiftState &shift);
@@ -15,14 +16,26 @@ struct BuilderRef {
     const char *name;     // the builder's name, for tests and for the list of those still to come
 };
 
-// One item of a markup menu: the same kind of row as the palette's, built by one loop.
+// A command of the editing window itself (the menus' own commands), with the row's argument.
+using EditorFn = void (*)(Tedicion &editor, const QString &argument);
+
+struct EditorCommandRef {
+    EditorFn run;         // null while the command is not written yet
+    const char *name;
+};
+
+// One entry of a markup menu: the same kind of row as the palette's, built by one loop. An item
+// runs a builder of the main window (with the menus' empty shift state) or a command of its
+// editing window, with the row's argument.
 struct MenuCommandRow {
-    const char *menu;      // designer name of the menu the item goes into
-    const char *name;      // designer name of the item
+    enum Kind { Item, Submenu, Separator } kind;
+    const char *menu;      // designer name of the menu the entry goes into
+    const char *name;      // designer name of the entry
     const char *caption;
     const char *shortcut;  // as QKeySequence reads it; empty for none
     const char *hint;
     BuilderRef builder;
+    EditorCommandRef command;
     const char *argument;
 };
 

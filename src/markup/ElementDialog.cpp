@@ -84,7 +84,9 @@ void ElementDialog::addCaptionMark(const QString &mark)
 
 int ElementDialog::contentHeight()
 {
-    // Every nested layout caches its hint: forget them all before measuring.
+    // Every nested layout and container caches its hint: forget them all before measuring.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->updateGeometry();
     for (QLayout *l : findChildren<QLayout *>())
         l->invalidate();
     layout()->invalidate();
@@ -115,7 +117,9 @@ void ElementDialog::refuse(QWidget *field, const QString &warning)
     if (field)
         field->setFocus(Qt::OtherFocusReason);
     Modal::message(warning, Modal::Kind::Warning, Modal::Buttons::Ok, this);
-    // The warning box took the focus while it was up; the field gets it back.
+    // The warning box took the focus while it was up: the dialog is the active window again
+    // (no window manager may do it) and the field gets the focus back.
+    activateWindow();
     if (field)
         field->setFocus(Qt::OtherFocusReason);
 }

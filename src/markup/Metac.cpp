@@ -1,7 +1,7 @@
 #include "markup/Metac.h"
 
 #include "editor/Edit.h"
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 #include "frame/Mainf.h"
 #include "markup/ActiveEditor.h"
 #include "markup/EditTarget.h"

@@ -30,11 +30,11 @@ const QList<CommandRow> &commandTable()
     {51, "Link", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, BUILDER(tagHeader), "LINK"},
     {52, "Range [3]", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, BUILDER(tagHeader), "RANGE"},
     {53, "Style [3]", "", 1, PaletteTab::Structure, "Head", RowModes::Standard, BUILDER(tagHeader), "STYLE"},
-    {90, "Body [N]", "", 1, PaletteTab::Structure, "Body", RowModes::Standard, NOT_YET(tagBody), "N"},
-    {91, "Body [M]", "", 1, PaletteTab::Structure, "Body", RowModes::Standard, NOT_YET(tagBody), "M"},
-    {92, "BackSound [M]", "", 1, PaletteTab::Structure, "Body", RowModes::Standard, NOT_YET(tagBSound), ""},
-    {91, "Body tags", "", 1, PaletteTab::Structure, "Body", RowModes::Quarvel, NOT_YET(tagBody), "M"},
-    {92, "BackSound", "", 1, PaletteTab::Structure, "Body", RowModes::Quarvel, NOT_YET(tagBSound), ""},
+    {90, "Body [N]", "", 1, PaletteTab::Structure, "Body", RowModes::Standard, BUILDER(tagBody), "N"},
+    {91, "Body [M]", "", 1, PaletteTab::Structure, "Body", RowModes::Standard, BUILDER(tagBody), "M"},
+    {92, "BackSound [M]", "", 1, PaletteTab::Structure, "Body", RowModes::Standard, BUILDER(tagBSound), ""},
+    {91, "Body tags", "", 1, PaletteTab::Structure, "Body", RowModes::Quarvel, BUILDER(tagBody), "M"},
+    {92, "BackSound", "", 1, PaletteTab::Structure, "Body", RowModes::Quarvel, BUILDER(tagBSound), ""},
     {1, "H1 (^1)", "", 1, PaletteTab::Structure, "Headers", RowModes::Both, BUILDER(tagA), "H1"},
     {2, "H2 (^2)", "", 1, PaletteTab::Structure, "Headers", RowModes::Both, BUILDER(tagA), "H2"},
     {3, "H3 (^3)", "", 1, PaletteTab::Structure, "Headers", RowModes::Both, BUILDER(tagA), "H3"},
@@ -97,11 +97,11 @@ const QList<CommandRow> &commandTable()
     {73, "Note [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagNote), ""},
     {74, "Footnote [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagA), "FN"},
     {75, "Spot [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagAnchor), "S"},
-    {98, "Colors", "", 1, PaletteTab::Structure, "", RowModes::Both, NOT_YET(Colors), "000000"},
-    {78, "Table Expert", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(tagTableExpN), ""},
+    {98, "Colors", "", 1, PaletteTab::Structure, "", RowModes::Both, BUILDER(Colors), "000000"},
+    {78, "Table Expert", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagTableExpN), ""},
     {15, "Hypertext Anchor", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(tagAnchor), "A"},
-    {46, "Image", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(imagenNetscape), ""},
-    {97, "Image [N]", "", 1, PaletteTab::Elements, "", RowModes::Standard, NOT_YET(imagenNetscape), "N"},
+    {46, "Image", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(imagenNetscape), ""},
+    {97, "Image [N]", "", 1, PaletteTab::Elements, "", RowModes::Standard, BUILDER(imagenNetscape), "N"},
     {55, "Hypertext Link", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagHLInk), ""},
     {56, "Comment", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(tagAnchor), "C"},
     {57, "Table [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "1"},
@@ -127,14 +127,8 @@ const QList<CommandRow> &commandTable()
 const QStringList &buildersNotYetWritten()
 {
     static const QStringList names = {
-        // colours and inline images
-        "Colors", "imagenNetscape",
-        // body properties and background sound
-        "tagBody", "tagBSound",
         // table dialogs
         "tagTable", "tagTableNet", "tagTableN",
-        // table expert
-        "tagTableExpN",
         // form elements
         "tagForm", "tagInput", "tagsELECT", "tagForma", "tagtexto",
         // font dialogs

@@ -1,10 +1,11 @@
 #include "platform/THTMLViewer.h"
 
+#include "platform/TextFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTextDocument>
 
 THTMLViewer::THTMLViewer(QWidget *parent) : QTextBrowser(parent)
@@ -14,17 +15,7 @@ THTMLViewer::THTMLViewer(QWidget *parent) : QTextBrowser(parent)
     setDefaultFonts(m_defaultFont, m_preFont);
 }
 
-QString THTMLViewer::decodePage(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1252("windows-1252");
-    if (cp1252.isValid())
-        return cp1252(bytes);
-    return QString::fromLatin1(bytes);
-}
+QString THTMLViewer::decodePage(const QByteArray &bytes) { return ::decodePage(bytes).text; }
 
 QString THTMLViewer::preparePage(const QString &html) const { return html; }
 

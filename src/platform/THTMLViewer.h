@@ -32,7 +32,7 @@ public:
     QString defaultFontName() const { return m_defaultFont; }
     QString preformattedFontName() const { return m_preFont; }
 
-    // Decodes page bytes: UTF-8 when valid, Windows-1252 otherwise.
+    // Decodes page bytes as every file the program reads is decoded (TextFiles.h).
     static QString decodePage(const QByteArray &bytes);
 
 protected:

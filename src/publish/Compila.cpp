@@ -5,6 +5,7 @@
 #include "frame/Utiles.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"
+#include "platform/TextFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <limits>
 
 // ---- Module globals ----------------------------------------------------------------------
 Tcompilar *compilar = nullptr;
@@ -88,18 +89,6 @@ QString folderOf(const QString &path)
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return dir;
-}
-
-// Replaces the file atomically; on failure the old file stays and the reason is given.
-bool writeFileAtomically(const QString &fileName, const QByteArray &bytes, QString &error)
-{
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
 }
 
 // Runs a command when a mouse button other than the left one is released over the watched
@@ -336,6 +325,8 @@ void Tcompilar::buildOptionsPage()
     auto edit = [this](QFormLayout *form, const char *name, const QString &label, const QString &hint) {
         auto *e = new QLineEdit;
         e->setObjectName(QString::fromLatin1(name));
+        // A value read from a publication file is held whole (a line edit cuts at 32767 otherwise).
+        e->setMaxLength(std::numeric_limits<int>::max());
         e->setToolTip(hint);
         e->setStatusTip(hint);
         QString accessible = label;
@@ -553,7 +544,7 @@ QStringList Tcompilar::articles() const
     return out;
 }
 
-Publication Tcompilar::publication() const { return {options(), articles(), pubLatin1}; }
+Publication Tcompilar::publication() const { return {options(), articles(), pubFormat}; }
 
 ArticleList Tcompilar::articleList() const
 {
@@ -735,7 +726,7 @@ bool Tcompilar::savePub(const std::optional<QStringList> &pageNames)
             return false;
     }
     QString error;
-    if (!writeFileAtomically(file, bytes, error)) {
+    if (!writeFileAtomically(file, bytes, &error)) {
         reportWriteFailure(file, error, this);
         return false;
     }
@@ -787,24 +778,20 @@ void Tcompilar::BtnOpenClick()
 
 bool Tcompilar::loadPub(const QString &fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a pipe or a device is refused before anything opens it.
+    QByteArray bytes;
+    if (!readWholeFile(fileName, bytes)) {
         Modal::beep();
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        Modal::beep();
-        return false;
-    }
-    f.close();
     const Publication pub = readPub(bytes);
+    bytes = QByteArray();
 
     setWindowTitle(QFileInfo(fileName).fileName());
     publicationDir = folderOf(fileName);
     saveFileName = QFileInfo(fileName).fileName();
     saveInitialDir = publicationDir;
-    pubLatin1 = pub.latin1;
+    pubFormat = pub.format;
     setCompileEnabled(true);
     setOptions(pub.options);
     setArticleList(ArticleList(pub.articles));

@@ -74,7 +74,7 @@ public:
     // without a folder stands for that file in publicationDir.
     QString saveFileName = QStringLiteral("none");
     QString saveInitialDir;                // the save chooser's initial folder
-    bool pubLatin1 = false;                // the file opened was single-byte: saved that way
+    PageFormat pubFormat;                  // the form of the file opened: saved that way
     // The folder the last Add took its pages from: where the entries of a publication that has
     // no file (and so no publicationDir) stand.
     QString addedFrom;

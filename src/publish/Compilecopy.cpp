@@ -42,8 +42,8 @@ static CompileInput compileInput(const Tcompilar &w, bool scramble)
     const PubOptions o = w.options();
     in.setup = {o.nombre, o.group, o.icon, o.exe, o.path};
     in.scramble = scramble;
-    in.publicationLines = [o](const QStringList &pages) { return creaSet(Publication{o, pages}); };
-    in.publicationLatin1 = w.pubLatin1;
+    in.publicationLines = [o](const QStringList &pages) { return creaSet(Publication{o, pages, {}}); };
+    in.publicationFormat = w.pubFormat;
     return in;
 }
 

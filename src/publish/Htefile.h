@@ -9,8 +9,6 @@
 #include <QString>
 #include <cstdint>
 
-class Tedicion;
-
 // The generator's settings. The viewer program uses the same values to read ".hte" files.
 struct ScrambleSettings {
     quint32 seed = 0;
@@ -65,7 +63,7 @@ struct ScrambleFault {
         EndMark,      // a Ctrl-Z: the page ends there, the rest is not written
         LineEnd,      // a byte scrambles into CR or LF, which the reader passes without a draw
         ReaderEnd,    // a byte scrambles into Ctrl-Z, where the reader stops
-        Ambiguous     // a byte 0 or 255 that the written form does not tell apart
+        Ambiguous     // a byte 255 raised by a draw: written as the draw, it reads back as 0
     };
     qint64 line = 0;  // 1-based line of the page
     Reason reason = EndMark;
@@ -120,10 +118,6 @@ enum class HteTarget { Replace, New };
 QList<ScrambleFault> encArchi(const QString &source, const QString &target,
                               const ScrambleSettings &s = scrambleSettings(),
                               HteTarget mode = HteTarget::Replace);
-
-// The editing window's File > "Save as Encrypted...": saves the page, asks for a ".hte" name and
-// scrambles the saved page file there; warns about lines that will not read back.
-void saveAsEncrypted(Tedicion *ed);
 
 // A file name with its extension changed (added when it has none), as the system does it.
 QString changeFileExt(const QString &name, const QString &ext);

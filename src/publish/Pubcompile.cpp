@@ -9,12 +9,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,14 +38,6 @@ bool matchesAt(const char *p, qsizetype n, qsizetype at, const char *word)
     return true;
 }
 
-bool validUtf8(const QByteArray &data)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(data);
-    Q_UNUSED(decoded);
-    return !decoder.hasError();
-}
-
 Modal::Answer say(const QString &text, Modal::Kind kind, QWidget *parent,
                   Modal::Buttons buttons = Modal::Buttons::Ok)
 {
@@ -60,7 +50,7 @@ QString lower(const QString &s) { return s.toLower(); }
 
 // ---- The page scan ------------------------------------------------------------------------
 
-QList<ScanHit> scanPage(const QByteArray &page)
+QList<ScanHit> scanPage(const QByteArray &bytes)
 {
     struct Test { const char *word; ScanTest kind; };
     static const Test tests[] = {
@@ -69,9 +59,17 @@ QList<ScanHit> scanPage(const QByteArray &page)
         {"<A HREF", ScanTest::Link},
         {"<BGSOUND", ScanTest::Sound},
     };
+    // The values are decoded as the page is. A UTF-16 page is scanned in its UTF-8 form, where
+    // the tags stand as single bytes.
+    QByteArray page = bytes;
+    PageFormat::Encoding encoding = encodingOf(bytes);
+    if (encoding == PageFormat::Utf16LE || encoding == PageFormat::Utf16BE) {
+        page = decodePage(bytes).text.toUtf8();
+        encoding = PageFormat::Utf8;
+    }
+    const bool utf8 = encoding == PageFormat::Utf8;
     const char *p = page.constData();
     const qsizetype n = page.size();
-    const bool utf8 = validUtf8(page);
 
     // The opening quote of a tag at i is the first quote at or after i, and its closing quote
     // the first after that; both only move forward as the walk does, so the scan is linear.
@@ -100,7 +98,7 @@ QList<ScanHit> scanPage(const QByteArray &page)
                 break;
             // At most maxScanValue characters: never more than four bytes each.
             const QByteArray raw = page.mid(q + 1, std::min<qsizetype>(e - q - 1, 4 * maxScanValue));
-            QString value = utf8 ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
+            QString value = utf8 ? QString::fromUtf8(raw) : decodeWindows1252(raw);
             if (value.size() > maxScanValue) {
                 value.truncate(maxScanValue);
                 if (value.back().isHighSurrogate())
@@ -164,18 +162,24 @@ bool isSafeRelativeName(const QString &name)
     const QChar first = name.at(0);
     if (first == QLatin1Char('/') || first == QLatin1Char('\\') || first == QLatin1Char('~'))
         return false;
-    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    for (const QString &part : parts)
+    // Every part between separators ('/' or '\\') is a plain name.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && name.at(i) != QLatin1Char('/') && name.at(i) != QLatin1Char('\\'))
+            continue;
+        const QStringView part = QStringView(name).mid(start, i - start);
         if (part.isEmpty() || part == QLatin1String("..") || part == QLatin1String("."))
             return false;
+        start = i + 1;
+    }
     return true;
 }
 
 bool isPlainFolderName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+    return !trimSpaces(name).isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QChar(0));
+        && !name.contains(QChar(0)) && !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'));
 }
 
 QStringList distinctNames(const QStringList &salida)
@@ -283,6 +287,26 @@ QStringList setupIniLines(bool hasFiles, const QList<DirEntry> &entries, const S
 
 bool DiskFileOps::readable(const QString &path) { return fileReadable(path); }
 
+QString DiskFileOps::realPath(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
+
+QString DiskFileOps::realPathBelow(const QString &realFolder, const QString &relative)
+{
+    // The common case without links: each part below the folder is looked at once (lstat), and
+    // the real path is the folder's followed by the name. A link anywhere resolves it whole.
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    QByteArray path = QFile::encodeName(realFolder);
+    for (const QString &part : parts) {
+        path += '/';
+        path += QFile::encodeName(part);
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0)
+            return QString();
+        if (S_ISLNK(st.st_mode))
+            return realPath(realFolder + QLatin1Char('/') + relative);
+    }
+    return QFile::decodeName(path);
+}
+
 bool DiskFileOps::exists(const QString &path)
 {
     const QFileInfo info(path);
@@ -291,8 +315,9 @@ bool DiskFileOps::exists(const QString &path)
 
 FileOps::Read DiskFileOps::readAll(const QString &path, QByteArray &data)
 {
+    // Only a regular file is opened: a pipe would wait for a writer, a device never end.
     QFile f(path);
-    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+    if (!isRegularFile(path) || !f.open(QIODevice::ReadOnly))
         return Read::CannotOpen;
     const qint64 size = f.size();
     data = f.readAll();
@@ -309,7 +334,7 @@ bool DiskFileOps::setCurrent(const QString &path) { return QDir::setCurrent(path
 bool DiskFileOps::copy(const QString &source, const QString &target)
 {
     QFile in(source);
-    if (QFileInfo(source).isDir() || !in.open(QIODevice::ReadOnly))
+    if (!isRegularFile(source) || !in.open(QIODevice::ReadOnly))
         return false;
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -340,18 +365,9 @@ QList<ScrambleFault> DiskFileOps::scramble(const QString &source, const QString 
     return encArchi(source, target, scrambleSettings(), HteTarget::New);
 }
 
-bool DiskFileOps::writeLines(const QString &path, const QStringList &lines, bool latin1)
+bool DiskFileOps::writeLines(const QString &path, const QStringList &lines, const PageFormat &format)
 {
-    QSaveFile f(path);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = pubFileBytes(lines, latin1);
-    if (f.write(data) != data.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return writeFileAtomically(path, joinTextLines(lines, format));
 }
 
 QList<DirEntry> DiskFileOps::entries(const QString &path)
@@ -385,6 +401,47 @@ QString PubCompiler::inPub(const QString &name) const
     return QDir(m_in.publicationDir).filePath(name);
 }
 
+PubCompiler::Source PubCompiler::judge(const QString &name, QString *real)
+{
+    if (!isSafeRelativeName(name))
+        return Source::Refused;
+    // Judged once per compile: the copy takes the real path the scan found.
+    const auto known = m_judged.constFind(name);
+    if (known != m_judged.constEnd()) {
+        if (real)
+            *real = known->second;
+        return known->first;
+    }
+    QString found;
+    const Source s = judgeOnDisk(name, &found);
+    m_judged.insert(name, {s, found});
+    if (real)
+        *real = found;
+    return s;
+}
+
+PubCompiler::Source PubCompiler::judgeOnDisk(const QString &name, QString *real)
+{
+    if (m_pubReal.isEmpty()) {
+        QString folder = m_in.publicationDir;
+        if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        m_pubReal = m_ops.realPath(folder);
+        if (m_pubReal.isEmpty())
+            return Source::Missing;
+    }
+    const QString r = m_pubReal.endsWith(QLatin1Char('/')) ? m_ops.realPath(inPub(name))
+                                                           : m_ops.realPathBelow(m_pubReal, name);
+    if (r.isEmpty())
+        return Source::Missing;
+    const QString inside = m_pubReal.endsWith(QLatin1Char('/')) ? m_pubReal : m_pubReal + QLatin1Char('/');
+    if (!r.startsWith(inside))
+        return Source::Refused;
+    if (real)
+        *real = r;
+    return Source::Inside;
+}
+
 void PubCompiler::noteWritten(const QString &relative)
 {
     const QString top = relative.section(QLatin1Char('/'), 0, 0);
@@ -402,8 +459,13 @@ void PubCompiler::progress(const QString &text)
 
 void PubCompiler::addLinkedFiles(const QString &page)
 {
+    // A page that lies outside the publication is not read; copying it gives the copy error.
+    QString real;
+    const Source source = judge(page, &real);
+    if (source == Source::Refused)
+        return;
     QByteArray data;
-    switch (m_ops.readAll(inPub(page), data)) {
+    switch (source == Source::Inside ? m_ops.readAll(real, data) : FileOps::Read::CannotOpen) {
     case FileOps::Read::CannotOpen:
         say(QStringLiteral("Missing file:  in ") + page, Modal::Kind::Warning, dialogParent);
         return;
@@ -414,7 +476,17 @@ void PubCompiler::addLinkedFiles(const QString &page)
         break;
     }
     try {
-        const auto readable = [this](const QString &value) { return m_ops.readable(inPub(value)); };
+        // A value is judged before anything probes it. One that is refused goes to the list, where
+        // copying it gives the copy error; a URL or drive form is no file of the publication.
+        const auto readable = [this](const QString &value) {
+            QString file;
+            switch (judge(value, &file)) {
+            case Source::Inside: return m_ops.readable(file);
+            case Source::Missing: return false;
+            case Source::Refused: break;
+            }
+            return !value.isEmpty() && !value.contains(QLatin1Char(':')) && !value.contains(QChar(0));
+        };
         for (const ScanHit &hit : scanPage(data)) {
             for (const CollectStep &step : collectSteps(hit, readable)) {
                 if (step.what == CollectStep::Add) {
@@ -445,6 +517,13 @@ bool PubCompiler::copySalidaFiles(const QString &outDir, bool scramble)
             ok = false;
             continue;
         }
+        // The file copied is the one judged: its real path inside the publication folder.
+        QString source;
+        if (judge(item.name, &source) != Source::Inside) {
+            say(copyError, Modal::Kind::Error, dialogParent);
+            ok = false;
+            continue;
+        }
         const QString target = outDir + item.target;
         const QString folder = QFileInfo(target).path();
         if (item.target.contains(QLatin1Char('/')) && !m_ops.makePath(folder)) {
@@ -454,17 +533,18 @@ bool PubCompiler::copySalidaFiles(const QString &outDir, bool scramble)
         }
         if (item.action == CopyItem::Scramble) {
             try {
-                const QList<ScrambleFault> faults = m_ops.scramble(inPub(item.name), target);
+                const QList<ScrambleFault> faults = m_ops.scramble(source, target);
                 noteWritten(item.target);
                 if (!faults.isEmpty())
                     scrambleFaults.append({item.name, faults});
             } catch (const std::exception &) {
-                say(QStringLiteral("Copy files failure"), Modal::Kind::Error, dialogParent);
-                return false;
+                // Named as a failed copy is: the page, then the next file.
+                say(copyError, Modal::Kind::Error, dialogParent);
+                ok = false;
             }
             continue;
         }
-        if (!m_ops.copy(inPub(item.name), target)) {
+        if (!m_ops.copy(source, target)) {
             say(copyError, Modal::Kind::Error, dialogParent);
             ok = false;
             continue;
@@ -485,7 +565,7 @@ bool PubCompiler::writeSetupIni(const QString &outDir)
     const QList<DirEntry> entries = orderEntries(m_ops.entries(outDir), m_writeOrder);
     const QString path = outDir + setupIni;
     // In the publication file's own form, so that both name the pages alike.
-    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup), m_in.publicationLatin1)) {
+    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup), m_in.publicationFormat)) {
         say(QStringLiteral("Cannot write ") + path, Modal::Kind::Error, dialogParent);
         return false;
     }
@@ -500,6 +580,8 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         return;
     }
     m_in = in;
+    m_pubReal.clear();
+    m_judged.clear();
     salida.clear();
     compileFailed = false;
     scrambleFaults.clear();
@@ -557,21 +639,35 @@ void PubCompiler::copyfilespub(const CompileInput &in)
             progress(QStringLiteral("Processing ")
                      + (scrambles(article, in.scramble) ? changeFileExt(article, QStringLiteral(".hte")) : article));
         }
-        if (m_ops.readable(inPub(QStringLiteral("help.htm")))) {
-            salida << QStringLiteral("help.htm");
-            addLinkedFiles(QStringLiteral("help.htm"));
+        // "help.htm" and "logo.bmp" of the publication folder; one that is a link to a file
+        // outside it goes to the list unread, and copying it gives the copy error.
+        const QString help = QStringLiteral("help.htm"), logo = QStringLiteral("logo.bmp");
+        QString real;
+        switch (judge(help, &real)) {
+        case Source::Inside:
+            if (!m_ops.readable(real))
+                break;
+            salida << help;
+            addLinkedFiles(help);
             if (compileFailed)
                 return;
+            break;
+        case Source::Refused:
+            salida << help;
+            break;
+        case Source::Missing:
+            break;
         }
-        if (m_ops.readable(inPub(QStringLiteral("logo.bmp"))))
-            salida << QStringLiteral("logo.bmp");
+        const Source logoSource = judge(logo, &real);
+        if (logoSource == Source::Refused || (logoSource == Source::Inside && m_ops.readable(real)))
+            salida << logo;
 
         // The publication copy, written here directly: the publication's own file, name and
         // modified state stay as they were.
         if (!in.publicationFile.isEmpty() && in.publicationLines) {
             const QString copy = outDir + in.publicationFile;
             if (!m_ops.writeLines(copy, in.publicationLines(publicationCopyPages(in.articles, in.scramble)),
-                                  in.publicationLatin1)) {
+                                  in.publicationFormat)) {
                 if (onBusyCursor)
                     onBusyCursor(false);
                 say(QStringLiteral("Cannot write ") + copy, Modal::Kind::Error, dialogParent);

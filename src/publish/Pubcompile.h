@@ -4,9 +4,11 @@
 // values and a small file-operations interface; no widget is touched.
 #pragma once
 
+#include "platform/TextFiles.h"
 #include "publish/Htefile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -50,7 +52,8 @@ QString extractFileExt(const QString &name);
 // A name taken from a page may be copied: relative, no "..", no drive or URL form, no empty
 // part. Subfolders ("img/a.gif") are allowed.
 bool isSafeRelativeName(const QString &name);
-// A typed name for the distribution folder: one plain name.
+// A typed name for the distribution folder: one plain name (no separator, not "." or "..",
+// not blanks only, no NUL and no line break).
 bool isPlainFolderName(const QString &name);
 
 // The distinct names of the files to distribute: sorted without regard to case (exact
@@ -97,6 +100,15 @@ public:
     virtual ~FileOps() = default;
     enum class Read { Ok, CannotOpen, Short };
     virtual bool readable(const QString &path) = 0;
+    // The real path of an existing entry (links followed, canonical); empty when there is none.
+    // Resolving opens nothing.
+    virtual QString realPath(const QString &path) = 0;
+    // The real path of `relative` (plain parts, "/" between them) inside a folder given by its
+    // real path; empty when there is no such entry.
+    virtual QString realPathBelow(const QString &realFolder, const QString &relative)
+    {
+        return realPath(realFolder + QLatin1Char('/') + relative);
+    }
     virtual bool exists(const QString &path) = 0;
     virtual Read readAll(const QString &path, QByteArray &data) = 0;
     virtual bool makePath(const QString &path) = 0;
@@ -104,8 +116,8 @@ public:
     virtual bool copy(const QString &source, const QString &target) = 0;
     // Throws ProgramError on an input or output error.
     virtual QList<ScrambleFault> scramble(const QString &source, const QString &target) = 0;
-    // Lines ended by CR LF, as UTF-8 (or single bytes when asked and they fit).
-    virtual bool writeLines(const QString &path, const QStringList &lines, bool latin1 = false) = 0;
+    // Lines ended by CR LF, in the form given (TextFiles.h, joinTextLines).
+    virtual bool writeLines(const QString &path, const QStringList &lines, const PageFormat &format = PageFormat()) = 0;
     // The entries of a folder (no "." and ".."), a folder's size the total of its files.
     virtual QList<DirEntry> entries(const QString &path) = 0;
 };
@@ -114,13 +126,15 @@ public:
 class DiskFileOps : public FileOps {
 public:
     bool readable(const QString &path) override;
+    QString realPath(const QString &path) override;
+    QString realPathBelow(const QString &realFolder, const QString &relative) override;
     bool exists(const QString &path) override;
     Read readAll(const QString &path, QByteArray &data) override;
     bool makePath(const QString &path) override;
     bool setCurrent(const QString &path) override;
     bool copy(const QString &source, const QString &target) override;
     QList<ScrambleFault> scramble(const QString &source, const QString &target) override;
-    bool writeLines(const QString &path, const QStringList &lines, bool latin1 = false) override;
+    bool writeLines(const QString &path, const QStringList &lines, const PageFormat &format = PageFormat()) override;
     QList<DirEntry> entries(const QString &path) override;
 };
 
@@ -135,7 +149,7 @@ struct CompileInput {
     bool scramble = false;
     // The lines of the publication file with the given page list.
     std::function<QStringList(const QStringList &pages)> publicationLines;
-    bool publicationLatin1 = false;  // the publication file is single-byte: its copy too
+    PageFormat publicationFormat;    // the form of the publication file: its copy and setup.ini too
 };
 
 class PubCompiler {
@@ -166,10 +180,24 @@ public:
 
     // The publication for addLinkedFiles/copySalidaFiles/writeSetupIni used one by one
     // (copyfilespub sets it itself); salida and the other state are kept.
-    void setInput(const CompileInput &in) { m_in = in; }
+    void setInput(const CompileInput &in)
+    {
+        m_in = in;
+        m_pubReal.clear();
+        m_judged.clear();
+    }
+
+    // Where a name of the publication stands, judged before anything opens or probes it: a
+    // name that is not a plain relative one, or whose real path (links followed) lies outside
+    // the publication folder, is refused; `real` gets the real path of one inside.
+    enum class Source { Inside, Missing, Refused };
+    Source judge(const QString &name, QString *real = nullptr);
 
 private:
     QString inPub(const QString &name) const;
+    Source judgeOnDisk(const QString &name, QString *real);
+    QString m_pubReal;   // the publication folder's real path
+    QHash<QString, std::pair<Source, QString>> m_judged;   // name: how it was judged, its real path
     void noteWritten(const QString &relative);
     void progress(const QString &text);
     FileOps &m_ops;

@@ -2,8 +2,8 @@
 
 #include "frame/Utiles.h"
 
-#include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 
 QString chequea(bool checked) { return checked ? QStringLiteral("ON") : QStringLiteral("OFF"); }
 
@@ -42,71 +42,87 @@ QStringList creaSet(const Publication &pub)
     return lines;
 }
 
-QByteArray pubFileBytes(const QStringList &lines, bool latin1)
+QByteArray pubFileBytes(const QStringList &lines, const PageFormat &format)
 {
-    if (latin1) {
-        for (const QString &l : lines)
-            for (const QChar c : l)
-                if (c.unicode() > 0xFF)
-                    latin1 = false;
-    }
-    QByteArray out;
-    for (const QString &l : lines) {
-        out += latin1 ? l.toLatin1() : l.toUtf8();
-        out += "\r\n";
-    }
-    if (latin1) {
-        // Single bytes that happen to form valid UTF-8 would read back as other characters:
-        // such a file is written as UTF-8, which reads back as written.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString asUtf8 = utf8(out);
-        if (!utf8.hasError() && asUtf8.size() != out.size())
-            return pubFileBytes(lines, false);
-    }
-    return out;
+    return joinTextLines(lines, format);
 }
 
-QByteArray writePub(const Publication &pub) { return pubFileBytes(creaSet(pub), pub.latin1); }
+QByteArray writePub(const Publication &pub) { return pubFileBytes(creaSet(pub), pub.format); }
 
-QStringList pubLines(const QByteArray &bytes, bool *latin1)
+namespace {
+
+// The line in lower case equals the header (written in lower-case ASCII).
+bool isHeaderLine(QStringView line, const char *header)
 {
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(data);
-    if (utf8.hasError())
-        text = QString::fromLatin1(data);
-    if (latin1)
-        *latin1 = utf8.hasError();
-
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
+    const qsizetype n = qsizetype(std::strlen(header));
+    if (line.size() != n)
+        return false;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
+        const char16_t c = line.at(i).unicode();
+        const char16_t lower = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+        if (lower != char16_t(header[i]))
+            return false;
     }
-    if (start < n)
-        lines << text.mid(start);
-    return lines;
+    return true;
 }
+
+const char *const textHeaders[] = {"[name]", "[group]", "[icon]", "[exe]", "[path]", "[interval]", "[cache]"};
+const char *const switchHeaders[] = {"[goto]", "[find]", "[vga]", "[hscroll]", "[font]", "[print]", "[open]"};
+
+// Reads a publication line by line: a header takes the line after it as its value.
+class PubReader {
+public:
+    PubReader()
+        : m_texts{&o().nombre, &o().group, &o().icon, &o().exe, &o().path, &o().interval, &o().cache},
+          m_switches{&o()._goto, &o()._find, &o()._vga, &o()._hscroll, &o()._font, &o()._print, &o()._open}
+    {
+    }
+    void line(QStringView l)
+    {
+        if (m_text) {
+            *m_text = l.toString();
+            m_text = nullptr;
+            return;
+        }
+        if (m_switch) {
+            *m_switch = opcion(l.toString());
+            m_switch = nullptr;
+            return;
+        }
+        for (int h = 0; h < 7; ++h) {
+            if (isHeaderLine(l, textHeaders[h])) {
+                m_text = m_texts[h];
+                return;
+            }
+            if (isHeaderLine(l, switchHeaders[h])) {
+                m_switch = m_switches[h];
+                return;
+            }
+        }
+        if (isHeaderLine(l, "[pages]"))
+            return;
+        const QString name = articleName(l.toString());
+        if (!name.isEmpty())
+            pub.articles << name;
+    }
+    Publication pub;
+
+private:
+    PubOptions &o() { return pub.options; }
+    QString *m_texts[7];
+    bool *m_switches[7];
+    QString *m_text = nullptr;   // the header just read takes the next line
+    bool *m_switch = nullptr;
+};
+
+} // namespace
 
 bool isPubHeader(const QString &line)
 {
-    static const char *const all[] = {"[name]", "[group]", "[icon]", "[exe]", "[path]",
-                                      "[interval]", "[cache]", "[goto]", "[find]", "[vga]",
-                                      "[hscroll]", "[font]", "[print]", "[open]", "[pages]"};
-    const QString lower = line.toLower();
-    for (const char *h : all)
-        if (lower == QLatin1String(h))
+    for (int h = 0; h < 7; ++h)
+        if (isHeaderLine(line, textHeaders[h]) || isHeaderLine(line, switchHeaders[h]))
             return true;
-    return false;
+    return isHeaderLine(line, "[pages]");
 }
 
 QString articleName(const QString &line)
@@ -119,53 +135,31 @@ QString articleName(const QString &line)
     while (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter()
         && name.at(0).unicode() < 128)
         name = name.mid(2);
+    // A line break would split the entry into two lines of the file.
     if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QChar(0)) || isPubHeader(name))
+        || name.contains(QChar(0)) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))
+        || isPubHeader(name))
         return {};
     return name;
 }
 
 Publication readPub(const QStringList &lines)
 {
-    Publication pub;
-    PubOptions &o = pub.options;
-    QString *const texts[] = {&o.nombre, &o.group, &o.icon, &o.exe, &o.path, &o.interval, &o.cache};
-    static const char *const textHeaders[] = {"[name]", "[group]", "[icon]", "[exe]",
-                                              "[path]", "[interval]", "[cache]"};
-    bool *const switches[] = {&o._goto, &o._find, &o._vga, &o._hscroll, &o._font, &o._print, &o._open};
-    static const char *const switchHeaders[] = {"[goto]", "[find]", "[vga]", "[hscroll]",
-                                                "[font]", "[print]", "[open]"};
-
-    const qsizetype n = lines.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString lower = lines.at(i).toLower();
-        bool header = false;
-        for (int h = 0; h < 7 && !header; ++h) {
-            if (lower == QLatin1String(textHeaders[h])) {
-                header = true;
-                if (i + 1 < n)
-                    *texts[h] = lines.at(++i);
-            } else if (lower == QLatin1String(switchHeaders[h])) {
-                header = true;
-                if (i + 1 < n)
-                    *switches[h] = opcion(lines.at(++i));
-            }
-        }
-        if (header || lower == QLatin1String("[pages]"))
-            continue;
-        const QString name = articleName(lines.at(i));
-        if (!name.isEmpty())
-            pub.articles << name;
-    }
-    return pub;
+    PubReader reader;
+    for (const QString &l : lines)
+        reader.line(l);
+    return reader.pub;
 }
 
 Publication readPub(const QByteArray &bytes)
 {
-    bool latin1 = false;
-    Publication pub = readPub(pubLines(bytes, &latin1));
-    pub.latin1 = latin1;
-    return pub;
+    PubReader reader;
+    {
+        PageDocument doc = decodePage(bytes);
+        reader.pub.format = doc.format;
+        forEachLine(doc.text, [&](QStringView l) { reader.line(l); });
+    }
+    return std::move(reader.pub);
 }
 
 QString withPubExtension(const QString &fileName)

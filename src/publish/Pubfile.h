@@ -2,6 +2,8 @@
 // no global, no file system. The window (Compila) reads its controls into these and back.
 #pragma once
 
+#include "platform/TextFiles.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -19,9 +21,9 @@ struct PubOptions {
 struct Publication {
     PubOptions options;
     QStringList articles;
-    // Read from a file that was not UTF-8 (the older single-byte pages): written back in the
-    // same single bytes, so that its names keep their bytes for the viewer.
-    bool latin1 = false;
+    // The form of the file it was read from (UTF-8, the older single-byte Windows-1252, UTF-16):
+    // written back in the same form, so that its names keep their bytes for the viewer.
+    PageFormat format;
     bool operator==(const Publication &) const = default;
 };
 
@@ -32,27 +34,26 @@ bool opcion(const QString &value);
 
 // The lines of the file, in the order the viewer expects, with the defaults for empty fields.
 QStringList creaSet(const Publication &pub);
-// The lines joined, each ended by CR LF, encoded as UTF-8; as single bytes (Latin-1) when
-// asked and every character fits in one, so that a file read that way gets its bytes back.
-QByteArray pubFileBytes(const QStringList &lines, bool latin1 = false);
+// The lines joined, each ended by CR LF, in the form given (UTF-8 for a new publication), so
+// that a file read in that form gets its bytes back.
+QByteArray pubFileBytes(const QStringList &lines, const PageFormat &format = PageFormat());
 // creaSet and pubFileBytes together.
 QByteArray writePub(const Publication &pub);
 
-// Splits bytes into lines ended by CR LF, LF or CR. A leading UTF-8 byte-order mark is dropped;
-// valid UTF-8 is decoded as such, anything else as Latin-1 (every byte kept as one character).
-QStringList pubLines(const QByteArray &bytes, bool *latin1 = nullptr);
 // Reads the lines of a publication file over the values a new window starts with: the headers
 // (compared whatever their case) take the next line as their value, "[PAGES]" is skipped and
 // every other line with a usable name is an article.
 Publication readPub(const QStringList &lines);
+// The same over a file's bytes, decoded as every text file is (TextFiles.h), line by line: the
+// memory it takes follows the size of the file, whatever its lines.
 Publication readPub(const QByteArray &bytes);
 
 // True when the line is one of the fifteen headers, whatever its case.
 bool isPubHeader(const QString &line);
 // The article entry a line of a publication file stands for: the file name alone, without any
 // folder part ('/' or '\\'), or drive form ("c:"). Empty when the line leaves no usable name
-// ("", ".", "..", only blanks, a name holding a NUL, or a name the file would read back as a
-// header, such as "dir/[PAGES]").
+// ("", ".", "..", only blanks, a name holding a NUL or a line break, or a name the file would
+// read back as a header, such as "dir/[PAGES]").
 QString articleName(const QString &line);
 
 // The publication file name with the extension ".pub" (an existing ".pub" in any case is kept;

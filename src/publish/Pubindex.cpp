@@ -1,6 +1,6 @@
 #include "publish/Pubindex.h"
 
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 #include "markup/Compose.h"
 
 #include <QFileInfo>

@@ -179,7 +179,7 @@ private slots:
         ModalScript script;
         QPointer<Tedicion> ed = open(QStringLiteral("page.htm"), "old\r\n");
         QTest::keyClicks(ed->Memo1, QStringLiteral("x"));
-        script.answer(Modal::Answer(answer));
+        script.answer(Modal::Answer(answer), QStringLiteral("Save the changes to page.htm?"));
         ed->Cerrar1->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(script.messages(), QStringList{QStringLiteral("Save the changes to page.htm?")});
@@ -202,7 +202,7 @@ private slots:
         ModalScript script;
         QPointer<Tedicion> ed = untitled({QStringLiteral("<HTML>"), QStringLiteral("</HTML>")});
         QVERIFY(ed->modified);
-        script.answer(Modal::Answer::Yes).cancelFile();
+        script.answer(Modal::Answer::Yes, QStringLiteral("Save the changes to")).cancelFile();
         ed->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!ed.isNull());
@@ -250,12 +250,12 @@ private slots:
         writeBytes(path(QStringLiteral("there.htm")), "there");
         Tedicion *ed = open(QStringLiteral("page.htm"), "page");
         // Cancel writes nothing and keeps the window's name, even for an unchanged page.
-        script.answerFile(path(QStringLiteral("there.htm")), 1).answer(Modal::Answer::Cancel);
+        script.answerFile(path(QStringLiteral("there.htm")), 1).answer(Modal::Answer::Cancel, QStringLiteral("File exists. Overwrite?"));
         ed->Grabarcomo1Click();
         QCOMPARE(script.messages(), QStringList{QStringLiteral("File exists. Overwrite?")});
         QCOMPARE(readBytes(path(QStringLiteral("there.htm"))), QByteArray("there"));
         QCOMPARE(ed->nombre->text(), path(QStringLiteral("page.htm")));
-        script.answerFile(path(QStringLiteral("there.htm")), 1).answer(Modal::Answer::Yes);
+        script.answerFile(path(QStringLiteral("there.htm")), 1).answer(Modal::Answer::Yes, QStringLiteral("File exists. Overwrite?"));
         ed->Grabarcomo1Click();
         QCOMPARE(readBytes(path(QStringLiteral("there.htm"))), QByteArray("page"));
         QCOMPARE(ed->windowTitle(), path(QStringLiteral("there.htm")));
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(ed->modified);
         QVERIFY(QFileInfo(path(QStringLiteral("page.htm"))).isDir());
         // The close question then keeps the window open.
-        script.answer(Modal::Answer::Yes);
+        script.answer(Modal::Answer::Yes, QStringLiteral("Save the changes to"));
         QVERIFY(!ed->mayClose());
     }
 
@@ -648,17 +648,14 @@ private slots:
         QVERIFY(!main->Window1->menuAction()->isVisible());
     }
 
-    void encryptItemWaitsForItsCommand()
+    void encryptItemRunsTheCommand()
     {
         Tedicion *ed = open(QStringLiteral("page.htm"), "x");
-        const auto linked = Tedicion::encryptCommand;
-        Tedicion::encryptCommand = nullptr;
-        ed->Encrypt1->trigger(); // no command linked: nothing happens
-        Tedicion *got = nullptr;
-        Tedicion::encryptCommand = [&got](Tedicion *e) { got = e; };
+        ModalScript script;
+        script.cancelFile();
         ed->Encrypt1->trigger();
-        Tedicion::encryptCommand = linked;
-        QCOMPARE(got, ed);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().at(0).request.filter, QStringLiteral("Encrypted html files|*.hte"));
     }
 
     void closingTheLastWindowTurnsTheFrameOff()

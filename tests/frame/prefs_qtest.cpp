@@ -363,6 +363,20 @@ private slots:
         });
     }
 
+    // A path read from config.ini is shown whole, however long.
+    void longPathsAreHeldWhole()
+    {
+        const QString longPath = QStringLiteral("/opt/") + QString(40000, QLatin1Char('p'));
+        writeFile(configPath(), "A\r\n" + longPath.toUtf8() + "\r\n\r\n\r\nS3\r\nquarvel\r\n");
+        main->loadConfigIni();
+        QCOMPARE(browserPathA, longPath);
+        runPreferences([&](Tpreferencias &d) {
+            [&] { QCOMPARE(d.browserA->text(), longPath); }();
+            return true;
+        });
+        QCOMPARE(browserPathA, longPath);
+    }
+
     // A real restart: the program folder's file is read while the main window is created.
     void restartReadsTheProgramFolder()
     {

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,4 +170,13 @@ TEST(ConfigIni, MissingOrUnreadableFileGivesNothing)
     EXPECT_EQ(readConfigIni(dir.filePath(QStringLiteral("config.ini"))), ConfigIniValues{});
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("config.ini")));
     EXPECT_EQ(readConfigIni(dir.filePath(QStringLiteral("config.ini"))), ConfigIniValues{});
+    // A pipe is neither read nor written: the program would wait for a writer.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.ini"));
+    TestFiles::GuardedFifo guard(pipe);
+    ASSERT_TRUE(guard.made());
+    EXPECT_EQ(readConfigIni(pipe), ConfigIniValues{});
+    QString error;
+    EXPECT_FALSE(writeConfigIni(pipe, PrefSettings{}, &error));
+    EXPECT_TRUE(error.contains(pipe));
+    EXPECT_TRUE(guard.finish()) << "the pipe was opened";
 }

@@ -90,12 +90,12 @@ private slots:
         QCOMPARE(script.shown().at(0).request.filter, QStringLiteral("Text documents (*.htm;*.txt)|*.htm;*.txt"));
         QCOMPARE(script.shown().at(0).request.defaultSuffix, QStringLiteral("htm"));
 
-        script.answerFile(path(QStringLiteral("Missing Page.HTM"))).answer(Modal::Answer::Cancel);
+        script.answerFile(path(QStringLiteral("Missing Page.HTM"))).answer(Modal::Answer::Cancel, QStringLiteral("File not exists. Continue?"));
         QCOMPARE(main->OPENDia(QStringLiteral("x|*.*")), QStringLiteral("cancel"));
         QCOMPARE(script.messages(), QStringList{QStringLiteral("File not exists. Continue?")});
 
         // Yes goes on to the page opening, which warns with the name in upper case.
-        script.answerFile(path(QStringLiteral("Missing J\u00F6rg.htm"))).answer(Modal::Answer::Yes).answer(Modal::Answer::Ok);
+        script.answerFile(path(QStringLiteral("Missing J\u00F6rg.htm"))).answer(Modal::Answer::Yes, QStringLiteral("File not exists. Continue?")).answer(Modal::Answer::Ok, QStringLiteral(" not exists"));
         main->Open1->trigger();
         QCOMPARE(script.messages().last(), QStringLiteral("MISSING J\u00F6RG.HTM not exists"));
         QVERIFY(main->editors().isEmpty());
@@ -276,6 +276,99 @@ private slots:
         QCOMPARE(main->editors().size(), 1);
     }
 
+    // Pipes and devices are never opened: wherever one is named, the program goes on.
+    void pipesAndDevicesDoNotFreezeTheProgram()
+    {
+        TestFiles::GuardedFifo pipe(path(QStringLiteral("pipe.htm")));
+        TestFiles::GuardedFifo pipeIni(path(QStringLiteral("recent.ini")));
+        QVERIFY(pipe.made() && pipeIni.made());
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.htm"))));
+        {
+            ModalScript script;
+            // On the command line, with recent.ini itself a pipe.
+            start({}, {path(QStringLiteral("pipe.htm"))});
+            QVERIFY(recFiles->entries().isEmpty());
+            // Chosen in the open prompt, and a link to a device.
+            script.answerFile(path(QStringLiteral("pipe.htm")))
+                .answer(Modal::Answer::Yes, QStringLiteral("File not exists. Continue?"));
+            main->Open1Click();
+            main->OpenHTM(path(QStringLiteral("zero.htm")));
+            // Listed in the recent files.
+            recFiles->setEntries({path(QStringLiteral("pipe.htm"))});
+            recFiles->recentFiles->setCurrentRow(0);
+            recFiles->OpenBtnClick();
+            QCOMPARE(script.messages(), (QStringList{"PIPE.HTM not exists", "File not exists. Continue?",
+                                                    "PIPE.HTM not exists", "ZERO.HTM not exists",
+                                                    "PIPE.HTM not exists"}));
+            QVERIFY(main->editors().isEmpty());
+        }
+        {
+            // As the target of Save as and of Save as Encrypted: refused with a message, the
+            // pipe stays a pipe.
+            QVERIFY(writeBytes(path(QStringLiteral("page.htm")), "page"));
+            main->OpenHTM(path(QStringLiteral("page.htm")));
+            Tedicion *ed = main->activeEditor();
+            QVERIFY(ed);
+            ModalScript script;
+            script.answerFile(path(QStringLiteral("pipe.htm")));
+            ed->Grabarcomo1Click();
+            QCOMPARE(script.messages().size(), 1);
+            QVERIFY(script.messages().at(0).startsWith(QStringLiteral("Could not save")));
+            QCOMPARE(ed->nombre->text(), path(QStringLiteral("page.htm")));
+            TestFiles::GuardedFifo pipeHte(path(QStringLiteral("pipe.hte")));
+            QVERIFY(pipeHte.made());
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path(QStringLiteral("null.hte"))));
+            for (const QString &target : {QStringLiteral("pipe.hte"), QStringLiteral("null.hte")}) {
+                script.answerFile(path(target));
+                ed->Encrypt1Click();
+            }
+            QCOMPARE(script.messages().size(), 3);
+            QVERIFY(script.messages().at(1).contains(QStringLiteral("not a regular file")));
+            QVERIFY(script.messages().at(2).contains(QStringLiteral("not a regular file")));
+            QVERIFY(pipeHte.finish());
+            QVERIFY(!QFileInfo(path(QStringLiteral("pipe.hte"))).isFile());
+        }
+        exitProgram();
+        QVERIFY(pipe.finish());
+        QVERIFY(pipeIni.finish());
+        QVERIFY(!QFileInfo(path(QStringLiteral("pipe.htm"))).isFile());
+        QVERIFY(!QFileInfo(path(QStringLiteral("recent.ini"))).isFile());
+    }
+
+    void namesWithLineBreaksStayOutOfRecentIni()
+    {
+        start();
+        const QString broken = path(QStringLiteral("two\nlines.htm"));
+        QVERIFY(writeBytes(broken, "p"));
+        QVERIFY(writeBytes(path(QStringLiteral("one.htm")), "p"));
+        main->OpenHTM(path(QStringLiteral("one.htm")));
+        main->OpenHTM(broken);
+        QCOMPARE(main->editors().size(), 2); // the page opens all the same
+        QCOMPARE(recFiles->entries(), QStringList{path(QStringLiteral("one.htm"))});
+        exitProgram();
+        QCOMPARE(readBytes(programDir + QStringLiteral("recent.ini")), (path(QStringLiteral("one.htm")) + QStringLiteral("\r\n")).toUtf8());
+    }
+
+    // A UTF-16 page keeps its form through an edit: encoding, byte-order mark and line ends.
+    void utf16PageIsWrittenBackAsUtf16()
+    {
+        start();
+        const QByteArray page("\xFF\xFE" "<\0P\0>\0\r\0\n\0\xE9\0\r\0\n\0", 18);
+        QVERIFY(writeBytes(path(QStringLiteral("wide.htm")), page));
+        main->OpenHTM(path(QStringLiteral("wide.htm")));
+        Tedicion *ed = main->activeEditor();
+        QVERIFY(ed);
+        QCOMPARE(ed->memoText(), QStringLiteral("<P>\n\u00E9\n"));
+        QTextCursor c = ed->Memo1->textCursor();
+        c.movePosition(QTextCursor::End);
+        ed->Memo1->setTextCursor(c);
+        QTest::keyClicks(ed->Memo1, QStringLiteral("x"));
+        QTest::keyClick(ed->Memo1, Qt::Key_Return);
+        ed->Grabar1Click();
+        QVERIFY(!ed->modified);
+        QCOMPARE(readBytes(path(QStringLiteral("wide.htm"))), page + QByteArray("x\0\r\0\n\0", 6));
+    }
+
     void sameePageTwiceGivesTwoWindowsOneEntry()
     {
         start();
@@ -351,7 +444,7 @@ private slots:
         main->OpenHTM(path(QStringLiteral("a.htm")));
         QTest::keyClicks(main->activeEditor()->Memo1, QStringLiteral("x"));
         ModalScript script;
-        script.answer(Modal::Answer::Cancel);
+        script.answer(Modal::Answer::Cancel, QStringLiteral("Save the changes to a.htm?"));
         main->salirClick();
         QCOMPARE(main->editors().size(), 1);
         QVERIFY(!QFile::exists(programDir + QStringLiteral("recent.ini")));

@@ -206,7 +206,10 @@ private slots:
         Tedicion *ed = openPage(QString());
         main->ShowTags();
         Testilos *p = newestPalette();
-        click(p->Ou1, find(p->Ou1, QStringLiteral(" Colors")));   // top-level row, builder later
+        ModalScript script;
+        script.answerDialog([](QDialog &) { return false; });
+        click(p->Ou1, find(p->Ou1, QStringLiteral(" Colors")));   // a top-level row, its dialog cancelled
+        QVERIFY(script.allUsed());
         click(p->Ou1, find(p->Ou1, QStringLiteral(" Underline")));
         QCOMPARE(ed->memoText(), QStringLiteral("<U></U>"));
         main->setWindowTitle(QStringLiteral("before"));

@@ -92,6 +92,7 @@ private slots:
     void realDialogThroughRunModal();
     void scriptAnswersARealDialog();
     void scriptCancelsARealDialog();
+    void scriptFailsOnAnUnexpectedQuestion();
     void escapedErrorFromACommand();
     void escapedErrorFromAnEvent();
     void filters();
@@ -229,6 +230,33 @@ void ModalTest::scriptCancelsARealDialog()
     NameDialog d2;
     QVERIFY(!runModal(d2));
     QCOMPARE(script.unexpected(), 1);
+}
+
+void ModalTest::scriptFailsOnAnUnexpectedQuestion()
+{
+    using A = Modal::Answer;
+    using B = Modal::Buttons;
+    using K = Modal::Kind;
+    ModalScript script;
+    QStringList failures;
+    script.setFailureHandler([&](const QString &why) { failures << why; });
+    script.answer(A::Yes, QStringLiteral("Overwrite?")).answer(A::No, QStringLiteral("Save the changes"));
+    // A question nobody expected fails and is cancelled; the queued answers stay for their boxes.
+    QCOMPARE(Modal::message(QStringLiteral("Missing file: a.gif in a.htm"), K::Error, B::OkCancel), A::Cancel);
+    QCOMPARE(failures.size(), 1);
+    QVERIFY(failures.at(0).contains(QStringLiteral("Missing file: a.gif")));
+    // A box with only OK passes without taking an answer.
+    QCOMPARE(Modal::message(QStringLiteral("Done"), K::Information, B::Ok), A::Ok);
+    QCOMPARE(Modal::message(QStringLiteral("File exists. Overwrite?"), K::Warning, B::YesCancel), A::Yes);
+    // An answer a box does not offer is not taken either.
+    QCOMPARE(Modal::message(QStringLiteral("Save the changes to a.htm?"), K::Confirmation, B::YesCancel), A::Cancel);
+    QCOMPARE(failures.size(), 2);
+    QCOMPARE(Modal::message(QStringLiteral("Save the changes to a.htm?"), K::Confirmation, B::YesNoCancel), A::No);
+    QVERIFY(script.allUsed());
+    QCOMPARE(script.unexpected(), 2);
+    // With nothing queued, a question fails too.
+    QCOMPARE(Modal::message(QStringLiteral("Continue?"), K::Warning, B::YesCancel), A::Cancel);
+    QCOMPARE(failures.size(), 3);
 }
 
 void ModalTest::escapedErrorFromACommand()

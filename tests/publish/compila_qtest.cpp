@@ -370,7 +370,7 @@ private slots:
         // Save as onto the existing file, answered Cancel: nothing changes.
         const QByteArray before = readAll(file);
         w->nombre->setText("Changed");
-        script->answerFile(file).answer(Modal::Answer::Cancel);
+        script->answerFile(file).answer(Modal::Answer::Cancel, QStringLiteral("File exists. Overwrite?"));
         QVERIFY(!w->saveAsPub());
         QCOMPARE(script->messages().last(), QStringLiteral("File exists. Overwrite?"));
         QCOMPARE(readAll(file), before);
@@ -379,7 +379,7 @@ private slots:
 
         // Another extension is replaced by ".pub"; Yes replaces an existing file.
         writeFile(tmp("other.pub"), "old");
-        script->answerFile(tmp("other.txt")).answer(Modal::Answer::Yes);
+        script->answerFile(tmp("other.txt")).answer(Modal::Answer::Yes, QStringLiteral("File exists. Overwrite?"));
         QVERIFY(w->saveAsPub());
         QCOMPARE(readAll(tmp("other.pub")), writePub(w->publication()));
         QVERIFY(!QFile::exists(tmp("other.txt")));
@@ -485,6 +485,77 @@ private slots:
         const QByteArray ini = readAll(tmp("OUT/setup.ini"));
         QVERIFY(ini.contains("\r\np\xE1gina.htm\r\n"));
         QVERIFY(ini.contains("[ICON]\r\nCaf\xE9\r\n"));
+    }
+
+    // The single bytes are Windows-1252, as pages are; a UTF-16 file stays UTF-16.
+    void windows1252AndUtf16FilesKeepTheirForm()
+    {
+        const QByteArray euro = "[NAME]\r\nCaf\xE9 \x80\r\n[PAGES]\r\n\x93q\x94.htm\r\n";
+        const QString file = tmp("euro.pub");
+        writeFile(file, euro);
+        script->answerFile(file);
+        main->Openpub1->trigger();
+        Tcompilar *w = compilar;
+        QVERIFY(w);
+        QCOMPARE(w->nombre->text(), QStringLiteral("Caf\u00E9 \u20AC"));
+        QCOMPARE(w->articles(), QStringList{QStringLiteral("\u201Cq\u201D.htm")});
+        main->SavePub1->trigger();
+        const QByteArray saved = readAll(file);
+        QVERIFY(saved.startsWith("[NAME]\r\nCaf\xE9 \x80\r\n"));
+        QVERIFY(saved.endsWith("[PAGES]\r\n\x93q\x94.htm\r\n"));
+        QVERIFY(w->close());
+        flushDeletes();
+
+        const QString wide = tmp("wide.pub");
+        writeFile(wide, QByteArray("\xFF\xFE") + QByteArray("[\0N\0A\0M\0E\0]\0\r\0\n\0W\0\r\0\n\0", 22));
+        script->answerFile(wide);
+        main->Openpub1->trigger();
+        w = compilar;
+        QVERIFY(w);
+        QCOMPARE(w->nombre->text(), QStringLiteral("W"));
+        main->SavePub1->trigger();
+        const QByteArray written = readAll(wide);
+        QVERIFY(written.startsWith(QByteArray("\xFF\xFE[\0N\0A\0M\0E\0]\0\r\0\n\0W\0\r\0\n\0", 24)));
+    }
+
+    // A publication file that is a pipe or a link to a device is not opened: a beep, and the
+    // window stays as a new one.
+    void pipeOrDeviceIsNoPublication()
+    {
+        TestFiles::GuardedFifo pipe(tmp("pipe.pub"));
+        QVERIFY(pipe.made());
+        QVERIFY(QFile::link("/dev/zero", tmp("zero.pub")));
+        for (const char *name : {"pipe.pub", "zero.pub"}) {
+            script->answerFile(tmp(name));
+            main->Openpub1->trigger();
+            QVERIFY(compilar);
+            QCOMPARE(compilar->saveFileName, QStringLiteral("none"));
+            QVERIFY(!main->CopFil1->isEnabled());
+        }
+        QVERIFY(pipe.finish());
+    }
+
+    // Values read from a file are held whole in the option edits.
+    void longValuesAreHeldWhole()
+    {
+        const QString longName(40000, QLatin1Char('n'));
+        const QString file = tmp("long.pub");
+        writeFile(file, "[NAME]\r\n" + longName.toUtf8() + "\r\n[PATH]\r\n" + longName.toUtf8() + "\r\n");
+        script->answerFile(file);
+        main->Openpub1->trigger();
+        QVERIFY(compilar);
+        QCOMPARE(compilar->nombre->text(), longName);
+        QCOMPARE(compilar->path->text(), longName);
+        QCOMPARE(compilar->options().path.size(), 40000);
+    }
+
+    // An article whose name holds a line break would become two lines of the file.
+    void namesWithLineBreaksAreNotAdded()
+    {
+        Tcompilar *w = newWindow();
+        script->answerFiles({tmp("one.htm"), tmp("two\nlines.htm"), tmp("cr\rname.htm")});
+        w->insertar->click();
+        QCOMPARE(w->articles(), QStringList{"one.htm"});
     }
 
     void openThatCannotReadLeavesTheWindowUnbound()

@@ -143,7 +143,7 @@ private slots:
     {
         put(pub + "a.htm", "<IMG SRC=\"gone.gif\">");
         ModalScript script;
-        script.answerInput("TEMP").answer(Modal::Answer::Cancel);
+        script.answerInput("TEMP").answer(Modal::Answer::Cancel, "Missing file: gone.gif");
         main->CopFil2->trigger();
         QCOMPARE(script.messages(), QStringList{"Missing file: gone.gif in a.htm"});
         QVERIFY(compileFailed);

@@ -2,6 +2,7 @@
 #include "publish/Pubcompile.h"
 
 #include "ModalScript.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,7 +156,7 @@ TEST_F(Compile, MissingPageAskedTwiceAndOkGoesOn)
     page("here.gif", "g");
     in.articles = {"a.htm"};
     ModalScript script;
-    script.answerInput("TEMP").answer(Modal::Answer::Ok).answer(Modal::Answer::Ok);
+    script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: gone.htm").answer(Modal::Answer::Ok, "Missing file: gone.htm");
     compiler.copyfilespub(in);
     EXPECT_EQ(script.messages(), (QStringList{"Missing file: gone.htm in a.htm", "Missing file: gone.htm in a.htm",
                                               success()}));
@@ -171,7 +172,7 @@ TEST_F(Compile, CancelOnTheFirstQuestionStopsQuietly)
     page("b.htm", "<IMG SRC=\"never.gif\">");
     in.articles = {"a.htm", "b.htm"};
     ModalScript script;
-    script.answerInput("TEMP").answer(Modal::Answer::Cancel);
+    script.answerInput("TEMP").answer(Modal::Answer::Cancel, "Missing file: gone.gif");
     compiler.copyfilespub(in);
     EXPECT_EQ(script.messages(), QStringList{"Missing file: gone.gif in a.htm"});
     EXPECT_TRUE(compiler.compileFailed);
@@ -306,7 +307,7 @@ TEST_F(Compile, BadSubdirectoryNamesCreateNothing)
 {
     page("a.htm", "x");
     in.articles = {"a.htm"};
-    for (const char *name : {"", ".", "..", "a/b", "../up", "a\\b"}) {
+    for (const char *name : {"", ".", "..", "a/b", "../up", "a\\b", "   ", "a\nb", "a\rb"}) {
         ModalScript script;
         script.answerInput(name);
         compiler.copyfilespub(in);
@@ -374,6 +375,94 @@ TEST_F(Compile, NamesThatLeaveTheFoldersAreRefused)
     EXPECT_FALSE(QFileInfo::exists(pub + "outside.gif"));
 }
 
+// Links inside the publication folder that lead out of it: a picture, a folder, an article,
+// "help.htm" and "logo.bmp". Nothing outside is read or copied, in either kind of compile.
+TEST_F(Compile, LinksOutOfThePublicationAreRefused)
+{
+    put(root.filePath("outside.gif"), "secret");
+    put(root.filePath("away/in.gif"), "secret too");
+    put(root.filePath("story.htm"), "<IMG SRC=\"inner.gif\">");
+    put(root.filePath("help.htm"), "<IMG SRC=\"inner.gif\">");
+    put(root.filePath("logo.bmp"), "secret logo");
+    page("inner.gif", "inner");
+    ASSERT_TRUE(QFile::link(root.filePath("outside.gif"), pub + "symout.gif"));
+    ASSERT_TRUE(QFile::link(root.filePath("away"), pub + "linked"));
+    ASSERT_TRUE(QFile::link(root.filePath("story.htm"), pub + "story.htm"));
+    ASSERT_TRUE(QFile::link(root.filePath("help.htm"), pub + "help.htm"));
+    ASSERT_TRUE(QFile::link(root.filePath("logo.bmp"), pub + "logo.bmp"));
+    ASSERT_TRUE(QFile::link(pub + "inner.gif", pub + "alias.gif")); // a link that stays inside
+    page("a.htm", "<IMG SRC=\"symout.gif\"><IMG SRC=\"linked/in.gif\"><IMG SRC=\"alias.gif\">");
+    in.articles = {"a.htm", "story.htm"};
+    for (bool scramble : {false, true}) {
+        SCOPED_TRACE(scramble ? "scrambled" : "plain");
+        in.scramble = scramble;
+        const QString dir = scramble ? "HTE" : "HTM";
+        ModalScript script;
+        script.answerInput(dir);
+        compiler.copyfilespub(in);
+        EXPECT_EQ(script.messages(), (QStringList{"File help.htmcopy error", "File linked/in.gifcopy error",
+                                                  "File logo.bmpcopy error", "File story.htmcopy error",
+                                                  "File symout.gifcopy error", "Copy files failure"}));
+        EXPECT_EQ(read(out(dir) + "alias.gif"), QByteArray("inner"));
+        for (const char *name : {"symout.gif", "linked", "story.htm", "story.hte", "help.htm", "help.hte",
+                                 "logo.bmp", "inner.gif"})
+            EXPECT_FALSE(QFileInfo::exists(out(dir) + name)) << name;
+    }
+}
+
+// What a page names is judged before anything opens it, or even asks whether it is readable.
+TEST_F(Compile, NamesAreJudgedBeforeAnythingProbesThem)
+{
+    struct ProbeOps : RecordingOps {
+        QStringList probed;
+        bool readable(const QString &p) override { probed << p; return RecordingOps::readable(p); }
+        Read readAll(const QString &p, QByteArray &d) override { probed << p; return RecordingOps::readAll(p, d); }
+    } probe;
+    PubCompiler c{probe};
+    put(root.filePath("outside.gif"), "secret");
+    page("a.htm", "<IMG SRC=\"../outside.gif\"><IMG SRC=\"" + root.filePath("outside.gif").toUtf8()
+                      + "\"><IMG SRC=\"/dev/zero\"><A HREF=\"http://example.com/x.htm\">x</A>");
+    in.articles = {"a.htm", "../outside.gif"};
+    ModalScript script;
+    script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: http").answer(Modal::Answer::Ok, "Missing file: http");
+    c.copyfilespub(in);
+    for (const QString &p : probe.probed)
+        EXPECT_TRUE(QDir::cleanPath(p).startsWith(pub)) << p.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out() + "outside.gif"));
+    EXPECT_TRUE(script.messages().contains("File /dev/zerocopy error"));
+}
+
+// Pipes and devices in a publication: never opened, each reported, and the compile ends.
+TEST_F(Compile, PipesAndDevicesAreNotOpened)
+{
+    TestFiles::GuardedFifo pipePage(pub + "pipe.htm"), pipePicture(pub + "pipe.gif");
+    ASSERT_TRUE(pipePage.made() && pipePicture.made());
+    ASSERT_TRUE(QFile::link("/dev/zero", pub + "zero.htm"));
+    page("a.htm", "<IMG SRC=\"pipe.gif\">");
+    in.articles = {"a.htm", "pipe.htm", "zero.htm"};
+    ModalScript script;
+    script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: pipe.gif");
+    compiler.copyfilespub(in);
+    EXPECT_TRUE(pipePage.finish() && pipePicture.finish()) << "a pipe was opened";
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file: pipe.gif in a.htm", "Missing file:  in pipe.htm",
+                                              "File pipe.htmcopy error", "File zero.htmcopy error",
+                                              "Copy files failure"}));
+}
+
+// A page that is not UTF-8 names its files in Windows-1252, as it is shown: 0xE9 is "é" and
+// 0x80 the euro sign.
+TEST_F(Compile, SingleBytePageNamesItsFilesInWindows1252)
+{
+    page("a.htm", "<IMG SRC=\"caf\xE9\x80.gif\">");
+    put(pub + QStringLiteral("caf\u00E9\u20AC.gif"), "picture");
+    in.articles = {"a.htm"};
+    ModalScript script;
+    script.answerInput("TEMP");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), QStringList{success()});
+    EXPECT_EQ(read(out() + QStringLiteral("caf\u00E9\u20AC.gif")), QByteArray("picture"));
+}
+
 TEST_F(Compile, SubfolderIsListedInSetupIni)
 {
     page("img/sub.gif", "12345");
@@ -411,7 +500,7 @@ TEST_F(Compile, UnreadableArticleAndFailedCopies)
     page("a.htm", "x");
     in.articles = {"gone.htm", "a.htm"};
     ModalScript script;
-    script.answerInput("TEMP").answer(Modal::Answer::Ok);
+    script.answerInput("TEMP");
     compiler.copyfilespub(in);
     EXPECT_EQ(script.messages(), (QStringList{"Missing file:  in gone.htm", "File gone.htmcopy error",
                                               "Copy files failure"}));
@@ -420,7 +509,7 @@ TEST_F(Compile, UnreadableArticleAndFailedCopies)
     EXPECT_FALSE(QFileInfo::exists(out() + "setup.ini"));
 }
 
-TEST_F(Compile, ScrambleErrorEndsTheCopying)
+TEST_F(Compile, ScrambleErrorNamesThePageAndTheCopyingGoesOn)
 {
     page("a.htm", "x");
     page("b.gif", "y");
@@ -431,8 +520,8 @@ TEST_F(Compile, ScrambleErrorEndsTheCopying)
     ModalScript script;
     script.answerInput("TEMP");
     compiler.copyfilespub(in);
-    EXPECT_EQ(script.messages(), (QStringList{"Copy files failure", "Copy files failure"}));
-    EXPECT_FALSE(QFileInfo::exists(out() + "b.gif"));
+    EXPECT_EQ(script.messages(), (QStringList{"File a.htmcopy error", "File c.htmcopy error", "Copy files failure"}));
+    EXPECT_TRUE(QFileInfo::exists(out() + "b.gif"));
     EXPECT_FALSE(QFileInfo::exists(out() + "setup.ini"));
 }
 

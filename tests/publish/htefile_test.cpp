@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "publish/Htefile.h"
+#include "publish/Htesimd.h"
 
 #include "ModalScript.h"
 #include "editor/Edit.h"
@@ -90,13 +91,54 @@ TEST(ScrambleGenerator, FillGivesTheSameDrawsAsOneByOne)
     }
 }
 
+// Each vector path on its own (fill() takes the widest that fits, so on a processor with AVX2
+// the 16-lane path would otherwise only see what the 32-lane one leaves).
+TEST(ScrambleGenerator, EveryDrawPathGivesTheDrawsOfTheOneByOneCode)
+{
+    using Fill = qsizetype (*)(quint32 &, quint32, unsigned char *, qsizetype);
+    struct Path { const char *name; Fill fill; int lanes; bool available; };
+    const Path paths[] = {
+        {"32 lanes", &HteSimd::fillDraws32, 32, HteSimd::haveAvx2()},
+#if defined(__SSE2__)
+        {"16 lanes", &HteSimd::fillDraws16, 16, true},
+#endif
+        {"4 lanes", &HteSimd::fillDraws4, 4, true},
+    };
+    for (const Path &p : paths) {
+        if (!p.available) {
+            std::printf("%s: not on this processor\n", p.name);
+            continue;
+        }
+        for (const ScrambleSettings &s : {defaultScrambleSettings, ScrambleSettings{0xFFFFFFFFu, 0xDEADBEEFu},
+                                          ScrambleSettings{7u, 0u}, ScrambleSettings{0u, 1u}}) {
+            for (int count : {p.lanes - 1, p.lanes, 3 * p.lanes + 5, 1000}) {
+                ScrambleGenerator one(s);
+                QByteArray expected;
+                const qsizetype whole = count - count % p.lanes;
+                for (qsizetype i = 0; i < whole; ++i)
+                    expected.append(char(one.draw(9)));
+                quint32 state = s.seed;
+                QByteArray got(count, '\xFF');
+                const qsizetype made = p.fill(state, s.multiplier, reinterpret_cast<unsigned char *>(got.data()), count);
+                ASSERT_EQ(made, whole) << p.name << " " << count;
+                ASSERT_EQ(got.left(made), expected) << p.name << " " << s.seed << " " << count;
+                ASSERT_EQ(got.mid(made), QByteArray(count - made, '\xFF')) << p.name; // nothing past them
+                if (made > 0) {
+                    ASSERT_EQ(state, one.state()) << p.name << " " << s.seed << " " << count;
+                }
+            }
+        }
+    }
+}
+
 TEST(Scrambler, BytesWithKnownDraws)
 {
     struct Case { int byte, draw, written; bool fault; ScrambleFault::Reason reason; };
     const Case cases[] = {
         {255, 1, 1, true, ScrambleFault::Ambiguous},
         {0, 0, 0, false, {}},
-        {0, 3, 3, true, ScrambleFault::Ambiguous},
+        {0, 3, 3, false, {}},   // a raised 0 reads back as 0
+        {0, 8, 8, false, {}},
         {255, 0, 255, false, {}},
         {250, 8, 3, false, {}},
         {9, 1, 10, true, ScrambleFault::LineEnd},
@@ -196,6 +238,16 @@ TEST(Scrambler, TextPagesReadBack)
     EXPECT_NE(unscramblePage(out, {12345u, defaultScrambleMultiplier}), page);
 }
 
+TEST(Scrambler, NulBytesReadBackAndAreNotWarnedAbout)
+{
+    // A run of NULs long enough for the vector path too.
+    const QByteArray page = QByteArray("a\0b\r\n", 5) + QByteArray(64, '\0');
+    QList<ScrambleFault> faults;
+    const QByteArray out = scramblePage(page, defaultScrambleSettings, &faults);
+    EXPECT_TRUE(faults.isEmpty());
+    EXPECT_EQ(unscramblePage(out, defaultScrambleSettings), page);
+}
+
 TEST(Scrambler, WarningNamesTheLines)
 {
     EXPECT_TRUE(scrambleWarning("a.htm", {}).isEmpty());
@@ -289,7 +341,7 @@ TEST_F(SaveAsEncrypted, SavesThePageAndAddsTheExtension)
 {
     ModalScript script;
     script.answerFile(dir.filePath("out"));
-    saveAsEncrypted(ed);
+    ed->Encrypt1Click();
     ASSERT_EQ(script.shown().size(), 1);
     const auto &req = script.shown().at(0).request;
     EXPECT_EQ(req.fileName, QString("page.hte"));
@@ -306,16 +358,16 @@ TEST_F(SaveAsEncrypted, ExistingTargetAsksAndCancelKeepsIt)
     writeFile(dir.filePath("page.hte"), "keep");
     {
         ModalScript script;
-        script.answerFile(dir.filePath("page.hte")).answer(Modal::Answer::Cancel);
-        saveAsEncrypted(ed);
+        script.answerFile(dir.filePath("page.hte")).answer(Modal::Answer::Cancel, "File exists. Overwrite?");
+        ed->Encrypt1Click();
         EXPECT_EQ(script.messages(), QStringList{"File exists. Overwrite?"});
         EXPECT_EQ(script.shown().at(1).buttons, Modal::Buttons::YesCancel);
         EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Warning);
         EXPECT_EQ(readFile(dir.filePath("page.hte")), QByteArray("keep"));
     }
     ModalScript script;
-    script.answerFile(dir.filePath("page.hte")).answer(Modal::Answer::Yes);
-    saveAsEncrypted(ed);
+    script.answerFile(dir.filePath("page.hte")).answer(Modal::Answer::Yes, "File exists. Overwrite?");
+    ed->Encrypt1Click();
     EXPECT_EQ(readFile(dir.filePath("page.hte")), scrambledPage());
 }
 
@@ -325,14 +377,14 @@ TEST_F(SaveAsEncrypted, StopsWhenThePageWasNotSaved)
         ModalScript script;
         script.cancelFile();
         ed->nombre->setText("nombre");
-        saveAsEncrypted(ed);
+        ed->Encrypt1Click();
         EXPECT_EQ(script.shown().size(), 1);
         EXPECT_TRUE(QDir(dir.path()).isEmpty());
     }
     {   // A save that fails (the folder is gone): its own message, then nothing.
         ModalScript script;
         ed->nombre->setText(dir.filePath("gone/page.htm"));
-        saveAsEncrypted(ed);
+        ed->Encrypt1Click();
         EXPECT_TRUE(ed->modified);
         for (const auto &shown : script.shown())
             EXPECT_NE(shown.what, ModalScript::Shown::File);
@@ -346,8 +398,8 @@ TEST_F(SaveAsEncrypted, NeverScramblesOntoItsOwnSource)
     const QString self = dir.filePath("self.hte");
     ed->nombre->setText(self);
     ModalScript script;
-    script.answerFile(self).answer(Modal::Answer::Yes);
-    saveAsEncrypted(ed);
+    script.answerFile(self).answer(Modal::Answer::Yes, "File exists. Overwrite?");
+    ed->Encrypt1Click();
     EXPECT_TRUE(readFile(self).startsWith("Hello"));
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages().at(0).contains("onto itself"));
@@ -358,7 +410,7 @@ TEST_F(SaveAsEncrypted, WarnsAboutLinesThatWillNotReadBack)
     ed->Memo1->setPlainText(QString("one\ntwo") + QChar(26) + "three");
     ModalScript script;
     script.answerFile(dir.filePath("page.hte"));
-    saveAsEncrypted(ed);
+    ed->Encrypt1Click();
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages().at(0).contains("line 2")) << script.messages().at(0).toStdString();
     EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Warning);
@@ -367,10 +419,8 @@ TEST_F(SaveAsEncrypted, WarnsAboutLinesThatWillNotReadBack)
 
 TEST_F(SaveAsEncrypted, TheMenuItemRunsTheCommand)
 {
-    Tedicion::encryptCommand = [](Tedicion *e) { e->Encrypt1Click(); };
     ModalScript script;
     script.answerFile(dir.filePath("menu.hte"));
     ed->Encrypt1->trigger();
     EXPECT_EQ(readFile(dir.filePath("menu.hte")), scrambledPage());
-    Tedicion::encryptCommand = nullptr;
 }

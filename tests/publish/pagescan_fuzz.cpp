@@ -7,6 +7,8 @@
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
+#include "platform/TextFiles.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +18,7 @@ QString decodeValue(const QByteArray &page, const QByteArray &raw)
     QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString all = check.decode(page);
     Q_UNUSED(all);
-    QString v = check.hasError() ? QString::fromLatin1(raw) : QString::fromUtf8(raw);
+    QString v = check.hasError() ? decodeWindows1252(raw) : QString::fromUtf8(raw);
     if (v.size() > maxScanValue) {
         v.truncate(maxScanValue);
         if (v.back().isHighSurrogate())

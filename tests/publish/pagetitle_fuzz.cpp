@@ -2,7 +2,7 @@
 // elements, comments, scripts, pictures, NUL, odd bytes): the reader never crashes, the title
 // is no longer than the page, holds no line break, and the shortcut through the page's head
 // gives the title of the whole page.
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 #include "publish/Pubindex.h"
 
 #include <gtest/gtest.h>

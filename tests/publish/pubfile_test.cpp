@@ -90,13 +90,22 @@ TEST(PubFile, SingleByteFileIsWrittenBackInItsOwnBytes)
 
     // A name typed that the single bytes cannot hold: the whole file is written as UTF-8 and
     // reads back the same.
-    read.options.nombre = QString::fromUtf8("Gu\xC3\xAD" "a \xE2\x82\xAC");
+    read.options.nombre = QString::fromUtf8("Gu\xC3\xAD" "a \xCE\xA9");
     const QByteArray widened = writePub(read);
-    EXPECT_TRUE(widened.contains("Gu\xC3\xAD" "a \xE2\x82\xAC\r\n"));
+    EXPECT_TRUE(widened.contains("Gu\xC3\xAD" "a \xCE\xA9\r\n"));
     EXPECT_TRUE(widened.contains("p\xC3\xA1gina.htm\r\n"));
     const Publication again = readPub(widened);
     EXPECT_EQ(again.options, read.options);
     EXPECT_EQ(again.articles, read.articles);
+
+    // The single bytes are Windows-1252, as pages are: 0x80 is the euro sign, and it goes back
+    // as the same byte.
+    const QByteArray euro = "[NAME]\r\nCaf\xE9 \x80\r\n[PAGES]\r\n\x93q\x94.htm\r\n";
+    const Publication withEuro = readPub(euro);
+    EXPECT_EQ(withEuro.options.nombre, QStringLiteral("Caf\u00E9 \u20AC"));
+    EXPECT_EQ(withEuro.articles, QStringList{QStringLiteral("\u201Cq\u201D.htm")});
+    EXPECT_TRUE(writePub(withEuro).contains("[NAME]\r\nCaf\xE9 \x80\r\n"));
+    EXPECT_TRUE(writePub(withEuro).endsWith("[PAGES]\r\n\x93q\x94.htm\r\n"));
 
     // A UTF-8 file stays UTF-8.
     const QByteArray utf8 = "[NAME]\r\nGu\xC3\xAD" "a\r\n[PAGES]\r\n";

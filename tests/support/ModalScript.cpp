@@ -1,12 +1,16 @@
 #include "ModalScript.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
+#include <QTest>
 #include <QPrinter>
 
 ModalScript::ModalScript() { m_previous = Modal::install(this); }
 ModalScript::~ModalScript() { Modal::install(m_previous); }
 
-ModalScript &ModalScript::answer(Modal::Answer a) { m_messages.push_back(a); return *this; }
+ModalScript &ModalScript::answer(Modal::Answer a, const QString &boxText) { m_messages.push_back({a, boxText}); return *this; }
+ModalScript &ModalScript::answer(Modal::Answer a) { m_messages.push_back({a, QString()}); return *this; }
 ModalScript &ModalScript::answerInput(const QString &value) { m_inputs.push_back({true, value}); return *this; }
 ModalScript &ModalScript::cancelInput() { m_inputs.push_back({false, {}}); return *this; }
 ModalScript &ModalScript::answerFile(const QString &path, int filterIndex)
@@ -52,19 +56,55 @@ bool ModalScript::allUsed() const
         && m_fonts.empty() && m_prints.empty() && m_dialogs.empty();
 }
 
+namespace {
+
+bool offers(Modal::Buttons buttons, Modal::Answer a)
+{
+    using B = Modal::Buttons;
+    using A = Modal::Answer;
+    switch (buttons) {
+    case B::Ok: return a == A::Ok;
+    case B::OkCancel: return a == A::Ok || a == A::Cancel;
+    case B::YesCancel: return a == A::Yes || a == A::Cancel;
+    case B::YesNoCancel: return a == A::Yes || a == A::No || a == A::Cancel;
+    }
+    return false;
+}
+
+} // namespace
+
+void ModalScript::fail(const QString &why)
+{
+    ++m_unexpected;
+    if (m_fail) {
+        m_fail(why);
+        return;
+    }
+    if (::testing::UnitTest::GetInstance()->current_test_info())
+        ADD_FAILURE() << why.toStdString();
+    else
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+}
+
 Modal::Answer ModalScript::message(QWidget *, const QString &caption, const QString &text,
                                    Modal::Kind kind, Modal::Buttons buttons)
 {
     Shown s{Shown::Message, caption, text, kind, buttons, {}};
     m_shown << s;
-    if (m_messages.empty()) {
-        if (buttons != Modal::Buttons::Ok)
-            ++m_unexpected;
-        return buttons == Modal::Buttons::Ok ? Modal::Answer::Ok : Modal::Answer::Cancel;
+    const bool asks = buttons != Modal::Buttons::Ok;
+    if (!m_messages.empty()) {
+        const MessageAnswer &next = m_messages.front();
+        if ((next.boxText.isEmpty() || text.contains(next.boxText)) && offers(buttons, next.answer)) {
+            const Modal::Answer a = next.answer;
+            m_messages.pop_front();
+            return a;
+        }
     }
-    const Modal::Answer a = m_messages.front();
-    m_messages.pop_front();
-    return a;
+    if (asks)
+        fail(QStringLiteral("Unexpected message box: \"%1\"%2").arg(text,
+             m_messages.empty() ? QString()
+                                : QStringLiteral(" (the next answer is for \"%1\")").arg(m_messages.front().boxText)));
+    return asks ? Modal::Answer::Cancel : Modal::Answer::Ok;
 }
 
 bool ModalScript::input(QWidget *, const QString &caption, const QString &prompt, QString &value)

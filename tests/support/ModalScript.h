@@ -2,6 +2,12 @@
 // program will ask; each question is recorded so a test can check what the user was shown.
 // A question with no queued answer is recorded as unexpected and answered with Cancel (or the
 // only button), so a test never blocks.
+//
+// Message boxes: a queued answer names the box it is for (a part of its text) and is taken only
+// by that box, and only when the box offers that answer. A box that asks (more than an OK
+// button) and that the next queued answer is not for fails the running test (GoogleTest or Qt
+// Test) and is answered Cancel, leaving the queue as it was, so no later answer shifts onto the
+// wrong box. A box with only OK that no answer is for is answered OK and recorded.
 #pragma once
 
 #include "platform/Modal.h"
@@ -27,7 +33,8 @@ public:
     ~ModalScript() override;  // restores the previous handler
 
     // Queue answers.
-    ModalScript &answer(Modal::Answer a);                       // next message box
+    ModalScript &answer(Modal::Answer a, const QString &boxText); // next box, whose text holds boxText
+    ModalScript &answer(Modal::Answer a);                       // next box that offers a
     ModalScript &answerInput(const QString &value);             // next input box, OK with value
     ModalScript &cancelInput();
     ModalScript &answerFile(const QString &path, int filterIndex = 1);
@@ -42,6 +49,10 @@ public:
     // press: true presses OK (the dialog's accept() runs and may refuse), false presses Cancel.
     // When OK is refused the dialog stays open and the next queued dialog answer is used for it.
     ModalScript &answerDialog(std::function<bool(QDialog &)> fill);
+
+    // What a failure does (the default fails the running test); a test of the script itself
+    // may record them instead.
+    void setFailureHandler(std::function<void(const QString &)> handler) { m_fail = std::move(handler); }
 
     const QList<Shown> &shown() const { return m_shown; }
     QStringList messages() const;       // texts of the message boxes shown, in order
@@ -63,7 +74,10 @@ private:
     struct ColorAnswer { bool ok; QColor color; };
     struct PrintAnswer { bool ok; std::function<void(QPrinter &)> setup; };
 
-    std::deque<Modal::Answer> m_messages;
+    struct MessageAnswer { Modal::Answer answer; QString boxText; };
+    void fail(const QString &why);
+    std::function<void(const QString &)> m_fail;
+    std::deque<MessageAnswer> m_messages;
     std::deque<InputAnswer> m_inputs;
     std::deque<Modal::FileAnswer> m_files;
     std::deque<ColorAnswer> m_colors;

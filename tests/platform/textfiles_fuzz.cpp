@@ -1,17 +1,18 @@
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 
 // Random bytes with one line-end style throughout always come back unchanged.
-TEST(PageFileFuzz, RandomUniformPagesRoundTrip)
+TEST(TextFilesFuzz, RandomUniformPagesRoundTrip)
 {
     QRandomGenerator rng(20270101);
     const QByteArray ends[] = {"\r\n", "\n", "\r"};
     for (int round = 0; round < 3000; ++round) {
         const QByteArray &end = ends[round % 3];
-        QByteArray bytes;
+        // Some start with a UTF-16 mark: valid UTF-16 or not, they come back.
+        QByteArray bytes = round % 7 == 0 ? QByteArray("\xFF\xFE") : round % 7 == 1 ? QByteArray("\xFE\xFF") : QByteArray();
         const int lines = int(rng.bounded(6));
         for (int l = 0; l < lines; ++l) {
             const int n = int(rng.bounded(40));

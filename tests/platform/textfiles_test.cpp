@@ -1,4 +1,6 @@
-#include "editor/Pagefile.h"
+#include "platform/TextFiles.h"
+
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,9 @@
 namespace {
 
 QByteArray bytesOf(const char *s, int n = -1) { return n < 0 ? QByteArray(s) : QByteArray(s, n); }
+// Every byte of a literal, NULs included.
+template <size_t N>
+QByteArray raw(const char (&s)[N]) { return QByteArray(s, N - 1); }
 
 struct DecodeCase {
     const char *name;
@@ -21,7 +26,7 @@ struct DecodeCase {
 
 } // namespace
 
-TEST(PageFile, DecodesEncodingAndLineEnds)
+TEST(TextFiles, DecodesEncodingAndLineEnds)
 {
     const DecodeCase cases[] = {
         {"crlf", bytesOf("a\r\nb\r\n"), PageFormat::Utf8, PageFormat::CrLf, false, QStringLiteral("a\nb\n")},
@@ -41,6 +46,10 @@ TEST(PageFile, DecodesEncodingAndLineEnds)
          QStringLiteral("\u00ED\u00A0\u20AC")},
         {"truncated utf-8", bytesOf("ab\xC3"), PageFormat::Windows1252, PageFormat::CrLf, false, QStringLiteral("ab\u00C3")},
         {"nul bytes", bytesOf("a\0b", 3), PageFormat::Utf8, PageFormat::CrLf, false, QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))},
+        {"utf-16le", raw("\xFF\xFE" "a\0\r\0\n\0\xE9\0\r\0"), PageFormat::Utf16LE, PageFormat::CrLf, true, QStringLiteral("a\n\u00E9\n")},
+        {"utf-16be", raw("\xFE\xFF\0a\0\n\x20\xAC"), PageFormat::Utf16BE, PageFormat::Lf, true, QStringLiteral("a\n\u20AC")},
+        {"utf-16, odd length", raw("\xFF\xFE" "a\0b"), PageFormat::Windows1252, PageFormat::CrLf, false, QStringLiteral("\u00FF\u00FEa") + QChar(0) + QStringLiteral("b")},
+        {"utf-16, lone surrogate", raw("\xFF\xFE\x00\xD8"), PageFormat::Windows1252, PageFormat::CrLf, false, QStringLiteral("\u00FF\u00FE") + QChar(0) + QStringLiteral("\u00D8")},
     };
     for (const DecodeCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,7 +61,7 @@ TEST(PageFile, DecodesEncodingAndLineEnds)
     }
 }
 
-TEST(PageFile, UniformPagesComeBackByteForByte)
+TEST(TextFiles, UniformPagesComeBackByteForByte)
 {
     QByteArray all1252;
     for (int b = 0; b < 256; ++b)
@@ -66,6 +75,8 @@ TEST(PageFile, UniformPagesComeBackByteForByte)
         bytesOf("\xEF\xBB\xBF<HTML>\r\n\xEF\xBB\xBF</HTML>\r\n"),
         bytesOf("\r\n\r\n\r\n"),
         bytesOf("one line without an end"),
+        raw("\xFF\xFE<\0P\0>\0\r\0\n\0\x3D\xD8\x00\xDE\r\0\n\0"),
+        raw("\xFE\xFF\0<\0P\0>\0\r\0x\0\r"),
     };
     for (const QByteArray &bytes : pages) {
         const PageDocument doc = decodePage(bytes);
@@ -73,7 +84,7 @@ TEST(PageFile, UniformPagesComeBackByteForByte)
     }
 }
 
-TEST(PageFile, EveryByteValueMapsReversibly)
+TEST(TextFiles, EveryByteValueMapsReversibly)
 {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
@@ -85,7 +96,7 @@ TEST(PageFile, EveryByteValueMapsReversibly)
     EXPECT_EQ(distinct.size(), 256);
 }
 
-TEST(PageFile, CharactersOutsideTheCodePageBecomeReferences)
+TEST(TextFiles, CharactersOutsideTheCodePageBecomeReferences)
 {
     EXPECT_EQ(encodeWindows1252(QStringLiteral("a\u03A9b")), QByteArray("a&#937;b"));
     EXPECT_EQ(encodeWindows1252(QStringLiteral("\U0001F600")), QByteArray("&#128512;"));
@@ -93,7 +104,7 @@ TEST(PageFile, CharactersOutsideTheCodePageBecomeReferences)
     EXPECT_EQ(encodeWindows1252(QStringLiteral("\u0080\u20AC")), QByteArray("&#128;\x80"));
 }
 
-TEST(PageFile, NewTextIsWrittenInTheRememberedStyle)
+TEST(TextFiles, NewTextIsWrittenInTheRememberedStyle)
 {
     PageFormat f;
     f.encoding = PageFormat::Windows1252;
@@ -124,6 +135,71 @@ TEST(ProgramTextFile, ReadsAnyLineEndAndWritesCrLf)
     EXPECT_EQ(splitTextLines(longLine.toUtf8() + "\r\n"), QStringList{longLine});
     EXPECT_EQ(joinTextLines({"a", "", "/home/J\u00F6rg/P.htm"}), QByteArray("a\r\n\r\n/home/J\xC3\xB6rg/P.htm\r\n"));
     EXPECT_EQ(joinTextLines({}), QByteArray());
+}
+
+TEST(ProgramTextFile, IsWrittenBackInTheFormItWasRead)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QStringList lines;
+    } const cases[] = {
+        {"windows-1252", "Caf\xE9 \x80\n\x93q\x94\r", {QStringLiteral("Caf\u00E9 \u20AC"), QStringLiteral("\u201Cq\u201D")}},
+        {"utf-16", raw("\xFF\xFE" "x\0\n\0"), {QStringLiteral("x")}},
+        {"utf-8 with its mark", "\xEF\xBB\xBF" "x\r", {QStringLiteral("x")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PageFormat format;
+        const QStringList lines = splitTextLines(c.bytes, &format);
+        EXPECT_EQ(lines, c.lines);
+        const QByteArray written = joinTextLines(lines, format);
+        EXPECT_EQ(splitTextLines(written), lines);
+        PageFormat again;
+        splitTextLines(written, &again);
+        EXPECT_EQ(again.encoding, format.encoding);
+    }
+    PageFormat single;
+    splitTextLines("Caf\xE9\r\n", &single);
+    EXPECT_EQ(joinTextLines({QStringLiteral("Caf\u00E9 \u20AC")}, single), QByteArray("Caf\xE9 \x80\r\n"));
+    // Text the code page cannot hold, or whose bytes would read back as other UTF-8 text,
+    // goes as UTF-8.
+    EXPECT_EQ(joinTextLines({QStringLiteral("\u03A9")}, single), QByteArray("\xCE\xA9\r\n"));
+    EXPECT_EQ(joinTextLines({QStringLiteral("\u00C3\u00A9")}, single), QByteArray("\xC3\x83\xC2\xA9\r\n"));
+}
+
+TEST(ProgramTextFile, OnlyRegularFilesAreReadOrReplaced)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.htm"));
+    TestFiles::GuardedFifo guard(fifo);
+    ASSERT_TRUE(guard.made());
+    const QString zero = dir.filePath(QStringLiteral("zero.htm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString file = dir.filePath(QStringLiteral("page.htm"));
+    ASSERT_TRUE(writeFileAtomically(file, "page"));
+    const QString link = dir.filePath(QStringLiteral("link.htm"));
+    ASSERT_TRUE(QFile::link(file, link));
+
+    EXPECT_TRUE(isRegularFile(file));
+    EXPECT_TRUE(isRegularFile(link));
+    for (const QString &other : {fifo, zero, dir.path(), dir.filePath(QStringLiteral("none.htm")), QString()}) {
+        SCOPED_TRACE(other.toStdString());
+        EXPECT_FALSE(isRegularFile(other));
+        QByteArray bytes = "kept";
+        QString error;
+        EXPECT_FALSE(readWholeFile(other, bytes, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    // A pipe or a device in the way of a save is refused before anything is written.
+    for (const QString &target : {fifo, zero}) {
+        QString error;
+        EXPECT_FALSE(writeFileAtomically(target, "x", &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_TRUE(guard.finish()) << "the pipe was opened";
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(zero).isSymLink());
 }
 
 TEST(ProgramTextFile, AtomicWriteReportsFailuresAndKeepsTheOldFile)

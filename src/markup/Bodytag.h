@@ -1,0 +1,99 @@
+// Body properties and background sound: the page-wide settings of the BODY and BGSOUND tags,
+// read from the page's lines and written back as new lines, and the dialog that edits them.
+#pragma once
+
+#include "markup/ElementDialog.h"
+
+#include <QStringList>
+
+class ColorGroup;
+class EditTarget;
+class PicturePicker;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+struct TBodySettings {
+    QString background;       // BODY BACKGROUND, as the page wrote it
+    QString sound;            // BGSOUND SRC, a looping sound followed by " LOOP=INFINITE"
+    QString bgColor, textColor, linkColor, aLinkColor, vLinkColor;   // colour texts RRGGBB
+    QString topMargin, leftMargin;   // as written, at most 6 characters
+    bool fixedBackground = false;    // BGPROPERTIES=FIXED
+    bool operator==(const TBodySettings &) const = default;
+};
+
+// The settings of the last page read or the last dialog confirmed.
+extern TBodySettings bodySettings;
+
+inline constexpr const char *loopWord = " LOOP=INFINITE";
+
+// Finds a tag in the lines, the lowest one first: the lowest line holding the start text that
+// is followed by the end text (in that line or a later one); the tag runs to the first end text
+// after the start text, its lines joined by a blank. Letter case is disregarded. Without an
+// attribute text the text between start and end comes back; with one, the value after the
+// first attribute text not preceded by a letter, up to the attribute end text (a blank as
+// attribute end also stops at the tag's ">"). Values keep their letters as written. Empty when
+// nothing is found.
+QString hallarModif(const QStringList &lines, const QString &start, const QString &end,
+                    const QString &attribute, const QString &attributeEnd);
+// The settings the lines hold (the lowest BODY and BGSOUND tags), defaults for what is missing.
+TBodySettings readBodySettings(const QStringList &lines);
+// "<BODY" with the attributes in their fixed order, then ">"; ALINK and VLINK only in
+// "standard" mode.
+QString composeBodyLine(const TBodySettings &s, const QString &styleMode);
+// "<BGSOUND SRC=\"...\">".
+QString composeBgSoundLine(const QString &sound);
+// Writes the BODY line, and the BGSOUND line when there is a sound: each below the lowest old
+// tag of its kind (below the line where that tag ends), or at the selection when there is none.
+// True when an old tag was there.
+bool writeBodyLines(EditTarget &t, const TBodySettings &s, const QString &styleMode);
+
+class TBody : public ElementDialog {
+    Q_OBJECT
+public:
+    // FormCreate: the controls filled from the settings.
+    TBody(QWidget *owner, const TBodySettings &settings);
+
+    QLineEdit *EForm = nullptr;
+    QToolButton *Simage = nullptr;
+    QRadioButton *RCopy = nullptr, *RNotCopy = nullptr;
+    QCheckBox *CFix = nullptr;
+    QWidget *micro = nullptr;
+    QLineEdit *EBGS = nullptr;
+    QToolButton *Ssound = nullptr;
+    QCheckBox *loop = nullptr;
+    QLineEdit *ELM = nullptr, *ETM = nullptr;
+    QGroupBox *Panel = nullptr;
+    ColorGroup *textGroup = nullptr, *backGroup = nullptr, *linkGroup = nullptr,
+               *vLinkGroup = nullptr, *aLinkGroup = nullptr;
+    QFrame *Background = nullptr;
+    QLabel *LText = nullptr, *LLink = nullptr, *LVLin = nullptr, *LALin = nullptr;
+    PicturePicker *abrir = nullptr;
+
+    // The settings the controls hold (the background picture as typed).
+    TBodySettings settings() const;
+
+    void SimageClick();   // shows the picker
+    void Button2Click();  // hides it
+    void SSound1Click();  // picks the sound file
+
+protected:
+    void applyVariant(const QString &code) override;   // FormActivate
+    bool acceptable() override;   // the copy rule for a picture picked or typed here
+    void compose() override;      // OKBtnClick
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void updatePreview();
+    QString m_readBackground;   // the background as read from the page
+    QString m_background;       // the background as the BODY line names it, after OK
+    QWidget *m_fields = nullptr;
+    QLabel *m_marginLabels[2] = {nullptr, nullptr};
+};
+
+extern TBody *Body;

@@ -1,0 +1,28 @@
+// The Colors dialog: one colour group; on OK its colour text goes into TagText.
+#pragma once
+
+#include "markup/ElementDialog.h"
+
+class ColorGroup;
+class EditTarget;
+
+// Whether the text selected for the Color command is a colour text to replace in place: seven
+// characters, the first "#".
+bool isColorSelection(const QString &selected);
+// The FONT pair's opening text for a colour text.
+QString fontColorOpening(const QString &colorText);
+// Replaces the selection by "#" and the colour text and selects those seven characters.
+void replaceColorInPlace(EditTarget &t, const QString &colorText);
+
+class TFColor : public ElementDialog {
+    Q_OBJECT
+public:
+    explicit TFColor(QWidget *owner);
+    ColorGroup *group = nullptr;   // SText, TR, TG, TB, ST
+
+protected:
+    void compose() override;   // OKBtnClick: the colour text into TagText
+};
+
+// The dialog while it is shown.
+extern TFColor *FColor;

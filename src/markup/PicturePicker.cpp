@@ -1,0 +1,160 @@
+#include "markup/PicturePicker.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTreeView>
+
+QStringList maskPatterns(const QString &mask)
+{
+    QStringList out;
+    for (const QString &p : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        out << p.trimmed();
+    return out;
+}
+
+PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("abrir"));
+    setAutoFillBackground(true);
+    auto *grid = new QGridLayout(this);
+
+    Viewer = new QLabel(this);
+    Viewer->setObjectName(QStringLiteral("Viewer"));
+    Viewer->setAccessibleName(QStringLiteral("Picture preview"));
+    Viewer->setFixedSize(225, 239);
+    Viewer->setAlignment(Qt::AlignCenter);
+    Viewer->setBackgroundRole(QPalette::Base);
+    Viewer->setAutoFillBackground(true);
+    grid->addWidget(Viewer, 0, 0, 3, 1);
+
+    // Folders: every folder from the root, the shown one expanded and current.
+    m_folders = new QFileSystemModel(this);
+    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_folders->setRootPath(QDir::rootPath());
+    DirectoryListBox1 = new QTreeView(this);
+    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
+    DirectoryListBox1->setModel(m_folders);
+    for (int c = 1; c < m_folders->columnCount(); ++c)
+        DirectoryListBox1->hideColumn(c);
+    DirectoryListBox1->header()->hide();
+    DirectoryListBox1->setFixedWidth(157);
+    DirectoryListBox1->setMinimumHeight(97);
+
+    // The pictures of the shown folder.
+    m_files = new QFileSystemModel(this);
+    m_files->setFilter(QDir::Files);   // no QDir::CaseSensitive: the patterns match any case
+    m_files->setNameFilters(maskPatterns(QString::fromLatin1(pictureMask)));
+    m_files->setNameFilterDisables(false);
+    FileListBox1 = new QListView(this);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setAccessibleName(QStringLiteral("Pictures"));
+    FileListBox1->setModel(m_files);
+    FileListBox1->setFixedWidth(157);
+    FileListBox1->setMinimumHeight(113);
+
+    DriveComboBox1 = new QComboBox(this);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->setAccessibleName(QStringLiteral("Drives"));
+    DriveComboBox1->setFixedWidth(157);
+    for (const QFileInfo &d : QDir::drives())
+        DriveComboBox1->addItem(QDir::toNativeSeparators(d.absoluteFilePath()), d.absoluteFilePath());
+
+    grid->addWidget(FileListBox1, 0, 1);
+    grid->addWidget(DirectoryListBox1, 1, 1);
+    grid->addWidget(DriveComboBox1, 2, 1);
+    m_buttons = new QWidget(this);
+    auto *row = new QHBoxLayout(m_buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addStretch(1);
+    grid->addWidget(m_buttons, 3, 0, 1, 2);
+
+    connect(DriveComboBox1, &QComboBox::activated, this, &PicturePicker::DriveComboBox1Change);
+    connect(DirectoryListBox1, &QTreeView::clicked, this, [this](const QModelIndex &i) {
+        setFolder(m_folders->filePath(i));
+    });
+    connect(DirectoryListBox1, &QTreeView::activated, this, [this](const QModelIndex &i) {
+        setFolder(m_folders->filePath(i));
+    });
+    // A click or the arrow keys: the file becomes the picture.
+    connect(FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &i) {
+                if (i.isValid())
+                    pickFile(m_files->fileName(i));
+            });
+    connect(FileListBox1, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
+        pickFile(m_files->fileName(i));
+        emit doubleClicked(QDir(m_folder).filePath(m_files->fileName(i)));
+    });
+
+    setFolder(folder.isEmpty() ? QDir::currentPath() : folder);
+}
+
+QPushButton *PicturePicker::addButton(const QString &objectName, const QString &caption)
+{
+    auto *b = new QPushButton(caption, m_buttons);
+    b->setObjectName(objectName);
+    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    b->setFixedSize(79, 27);
+    auto *row = static_cast<QHBoxLayout *>(m_buttons->layout());
+    row->insertWidget(row->count() - 1, b);
+    return b;
+}
+
+void PicturePicker::setFolder(const QString &folder)
+{
+    const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
+    if (!QFileInfo(absolute).isDir())
+        return;
+    m_folder = absolute;
+    const QModelIndex dir = m_folders->index(m_folder);
+    // The folder and everything above it open, as a directory list shows them.
+    for (QModelIndex i = dir; i.isValid(); i = i.parent())
+        DirectoryListBox1->expand(i);
+    DirectoryListBox1->setCurrentIndex(dir);
+    DirectoryListBox1->scrollTo(dir, QAbstractItemView::PositionAtCenter);
+    FileListBox1->setRootIndex(m_files->setRootPath(m_folder));
+}
+
+void PicturePicker::DriveComboBox1Change(int index)
+{
+    setFolder(DriveComboBox1->itemData(index).toString());
+}
+
+void PicturePicker::pickFile(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    const QString path = QDir(m_folder).filePath(fileName);
+    emit picked(path);
+    preview(path);
+}
+
+bool PicturePicker::preview(const QString &path)
+{
+    Viewer->clear();
+    // Judged before anything reads it: only a regular file is read, and only as a picture.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    QImage shown = image;
+    if (image.width() > Viewer->width() || image.height() > Viewer->height())
+        shown = image.scaled(Viewer->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    Viewer->setPixmap(QPixmap::fromImage(shown));
+    return true;
+}

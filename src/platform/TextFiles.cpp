@@ -1,0 +1,353 @@
+#include "platform/TextFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <array>
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; the rest of the code page equals Latin-1.
+constexpr std::array<char16_t, 32> high1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int byteFor1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (high1252[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+const QByteArray utf8Bom("\xEF\xBB\xBF", 3);
+const QByteArray utf16LeBom("\xFF\xFE", 2);
+const QByteArray utf16BeBom("\xFE\xFF", 2);
+
+// Turns every CR LF and every lone CR of the text into "\n", in place, and gives the line-end
+// style used most. The text only shrinks, so one pass over its own buffer does it.
+PageFormat::LineEnd toEditorLines(QString &s)
+{
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    const qsizetype n = s.size();
+    QChar *p = s.data();
+    qsizetype w = 0;
+    for (qsizetype r = 0; r < n; ++r) {
+        const QChar c = p[r];
+        if (c == QLatin1Char('\r')) {
+            if (r + 1 < n && p[r + 1] == QLatin1Char('\n')) {
+                ++crlf;
+                ++r;
+            } else {
+                ++cr;
+            }
+            p[w++] = QLatin1Char('\n');
+        } else {
+            if (c == QLatin1Char('\n'))
+                ++lf;
+            p[w++] = c;
+        }
+    }
+    if (w != n)
+        s.truncate(w);
+    if (crlf >= lf && crlf >= cr)
+        return PageFormat::CrLf;
+    return lf >= cr ? PageFormat::Lf : PageFormat::Cr;
+}
+
+// Windows-1252 straight into the editor's text: one pass over the bytes into a string of their
+// size, CR LF and CR written as "\n".
+PageFormat::LineEnd decodeWindows1252Lines(const QByteArray &bytes, QString &out)
+{
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    const qsizetype n = bytes.size();
+    out = QString(n, Qt::Uninitialized);
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    char16_t *w = reinterpret_cast<char16_t *>(out.data());
+    char16_t *const start = w;
+    for (qsizetype r = 0; r < n; ++r) {
+        const unsigned char b = p[r];
+        if (b == '\r') {
+            if (r + 1 < n && p[r + 1] == '\n') {
+                ++crlf;
+                ++r;
+            } else {
+                ++cr;
+            }
+            *w++ = u'\n';
+            continue;
+        }
+        lf += b == '\n';
+        *w++ = (b >= 0x80 && b < 0xA0) ? high1252[b - 0x80] : char16_t(b);
+    }
+    out.truncate(w - start);
+    if (crlf >= lf && crlf >= cr)
+        return PageFormat::CrLf;
+    return lf >= cr ? PageFormat::Lf : PageFormat::Cr;
+}
+
+// Decodes with a converter that reports every invalid or incomplete sequence; an initial
+// byte-order mark was taken off by the caller, a later one stays a character.
+bool decodeStrict(QStringConverter::Encoding encoding, QByteArrayView body, QString &text)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    text = decoder.decode(body);
+    return !decoder.hasError();
+}
+
+// UTF-16 only when it reads back as the same bytes: an even length and no lone surrogate.
+bool validUtf16(const QString &text, qsizetype bytes)
+{
+    if (bytes % 2 != 0)
+        return false;
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i].isHighSurrogate()) {
+            if (i + 1 >= n || !p[i + 1].isLowSurrogate())
+                return false;
+            ++i;
+        } else if (p[i].isLowSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text with "\n" written as the line end of the format, in one sized pass.
+QString withLineEnds(const QString &text, PageFormat::LineEnd end)
+{
+    if (end == PageFormat::Lf)
+        return text;
+    if (end == PageFormat::Cr) {
+        QString out = text;
+        out.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        return out;
+    }
+    const qsizetype breaks = text.count(QLatin1Char('\n'));
+    if (breaks == 0)
+        return text;
+    QString out(text.size() + breaks, Qt::Uninitialized);
+    QChar *w = out.data();
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            *w++ = QLatin1Char('\r');
+        *w++ = c;
+    }
+    return out;
+}
+
+} // namespace
+
+QString decodeWindows1252(const QByteArray &bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(high1252[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+QByteArray encodeWindows1252(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const int b = byteFor1252(c);
+        if (b >= 0) {
+            out += char(b);
+            continue;
+        }
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text.at(i + 1).unicode());
+            ++i;
+        }
+        out += "&#" + QByteArray::number(quint32(code)) + ';';
+    }
+    return out;
+}
+
+bool fitsWindows1252(const QString &text)
+{
+    for (const QChar c : text)
+        if (byteFor1252(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
+PageFormat::Encoding encodingOf(const QByteArray &bytes)
+{
+    if (bytes.startsWith(utf16LeBom) || bytes.startsWith(utf16BeBom)) {
+        const PageFormat::Encoding e = decodePage(bytes).format.encoding;
+        if (e != PageFormat::Windows1252)
+            return e;
+    }
+    return QByteArrayView(bytes).isValidUtf8() ? PageFormat::Utf8 : PageFormat::Windows1252;
+}
+
+PageDocument decodePage(const QByteArray &bytes)
+{
+    PageDocument doc;
+    QString text;
+    bool decoded = false;
+    if (bytes.startsWith(utf16LeBom) || bytes.startsWith(utf16BeBom)) {
+        const bool le = bytes.startsWith(utf16LeBom);
+        const QByteArrayView body = QByteArrayView(bytes).sliced(2);
+        if (decodeStrict(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, body, text)
+            && validUtf16(text, body.size())) {
+            doc.format.encoding = le ? PageFormat::Utf16LE : PageFormat::Utf16BE;
+            doc.format.byteOrderMark = true;
+            decoded = true;
+        }
+    }
+    if (!decoded) {
+        const bool bom = bytes.startsWith(utf8Bom);
+        const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+        // Checked first: it stops at the first byte that is not UTF-8, where decoding a
+        // single-byte file as UTF-8 would go on to its end.
+        if (body.isValidUtf8() && decodeStrict(QStringConverter::Utf8, body, text)) {
+            doc.format.encoding = PageFormat::Utf8;
+            doc.format.byteOrderMark = bom;
+        } else {
+            doc.format.encoding = PageFormat::Windows1252;
+            text = QString();
+            doc.format.lineEnd = decodeWindows1252Lines(bytes, text);
+            doc.text = std::move(text);
+            return doc;
+        }
+    }
+    doc.format.lineEnd = toEditorLines(text);
+    doc.text = std::move(text);
+    return doc;
+}
+
+QByteArray encodePage(const QString &text, const PageFormat &format)
+{
+    const QString withEnds = withLineEnds(text, format.lineEnd);
+    switch (format.encoding) {
+    case PageFormat::Windows1252:
+        return encodeWindows1252(withEnds);
+    case PageFormat::Utf16LE:
+    case PageFormat::Utf16BE: {
+        const bool le = format.encoding == PageFormat::Utf16LE;
+        QStringEncoder encoder(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::ConvertInitialBom);
+        QByteArray out = encoder.encode(withEnds);
+        out.prepend(le ? utf16LeBom : utf16BeBom);
+        return out;
+    }
+    case PageFormat::Utf8:
+        break;
+    }
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QByteArray out = encoder.encode(withEnds);
+    if (format.byteOrderMark)
+        out.prepend(utf8Bom);
+    return out;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    forEachLine(text, [&](QStringView line) { lines << line.toString(); });
+    return lines;
+}
+
+QStringList splitTextLines(const QByteArray &bytes, PageFormat *format)
+{
+    PageDocument doc = decodePage(bytes);
+    if (format)
+        *format = doc.format;
+    return splitLines(doc.text);
+}
+
+QByteArray joinTextLines(const QStringList &lines, const PageFormat &format)
+{
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 1;
+    QString text;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += QLatin1Char('\n');
+    }
+    PageFormat f = format;
+    f.lineEnd = PageFormat::CrLf;
+    if (f.encoding == PageFormat::Windows1252) {
+        // Single bytes that would not read back as this text go as UTF-8, which does.
+        const QByteArray single = fitsWindows1252(text) ? encodePage(text, f) : QByteArray();
+        if (!single.isEmpty() && decodePage(single).format.encoding == PageFormat::Windows1252)
+            return single;
+        f = PageFormat();
+    }
+    return encodePage(text, f);
+}
+
+bool isRegularFile(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        if (error)
+            *error = info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file");
+        return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        if (error)
+            *error = QStringLiteral("Not a regular file");
+        return false;
+    }
+    QSaveFile f(path);
+    // Never written in place: a failure must leave the old file as it was.
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,84 @@
+// Text and files, written once for the whole program: decoding the bytes of any file it reads,
+// splitting lines, reading only regular files and replacing files atomically.
+//
+// A file keeps its bytes. It is decoded as UTF-16 when it starts with a UTF-16 byte-order mark
+// (and is valid UTF-16), as UTF-8 when it is valid UTF-8, and as Windows-1252 otherwise, with
+// all 256 byte values mapped reversibly; the encoding and the line-end style are remembered so
+// that the text can be written back in the same form. Text in memory holds lines separated by
+// "\n"; CR LF, LF or CR exist only in files.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+struct PageFormat {
+    enum Encoding { Utf8, Windows1252, Utf16LE, Utf16BE } encoding = Utf8;
+    enum LineEnd { CrLf, Lf, Cr } lineEnd = CrLf;
+    bool byteOrderMark = false; // UTF-8: the file starts with one (UTF-16 files always do)
+    bool operator==(const PageFormat &) const = default;
+};
+
+struct PageDocument {
+    QString text;        // lines separated by "\n"
+    PageFormat format;
+};
+
+// Windows-1252 with the five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// mapped to the control characters of the same value, so that every byte comes back.
+QString decodeWindows1252(const QByteArray &bytes);
+// The reverse mapping. A character the code page cannot hold is written as an HTML numeric
+// character reference ("&#937;") so that nothing typed is lost.
+QByteArray encodeWindows1252(const QString &text);
+// True when every character of the text has a byte of its own in Windows-1252.
+bool fitsWindows1252(const QString &text);
+
+// The encoding decodePage takes for the bytes, found without decoding them (but for UTF-16).
+PageFormat::Encoding encodingOf(const QByteArray &bytes);
+// Decodes a file's bytes: the text with its line ends turned into "\n" (built in one pass), the
+// encoding and the line-end style used most (ties: CR LF, then LF, then CR; none: CR LF).
+PageDocument decodePage(const QByteArray &bytes);
+// Encodes text with "\n" line ends in the given format.
+QByteArray encodePage(const QString &text, const PageFormat &format);
+
+// Lines of a text ended by CR LF, LF or CR. A final line end does not start another line.
+QStringList splitLines(const QString &text);
+// The same lines handed one by one to f(QStringView), without a copy of each.
+template <typename F>
+void forEachLine(QStringView text, F &&f)
+{
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    const QChar *p = text.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != QLatin1Char('\r') && p[i] != QLatin1Char('\n'))
+            continue;
+        f(text.mid(start, i - start));
+        if (p[i] == QLatin1Char('\r') && i + 1 < n && p[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        f(text.mid(start));
+}
+
+// The program's own text files ("recent.ini", "config.ini", *.PUB, "setup.ini"): read
+// accepting any encoding above and CR LF, LF or CR; written with CR LF after every line. The
+// format read (when asked for) gives the encoding to write back: Windows-1252 text that the
+// code page cannot hold whole, or whose bytes would read back as other UTF-8 text, is written
+// as UTF-8 instead.
+QStringList splitTextLines(const QByteArray &bytes, PageFormat *format = nullptr);
+QByteArray joinTextLines(const QStringList &lines, const PageFormat &format = PageFormat());
+
+// True when the name is a regular file (a link counts as what it points to). Pipes, devices,
+// sockets and folders are not: this is decided from the file's entry, without opening it.
+bool isRegularFile(const QString &path);
+// Reads a whole regular file. False with the reason when it is not a regular file or cannot be
+// read; nothing else is opened.
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr);
+// Replaces a file atomically: the old file stays as it was when anything fails, and its
+// permissions stay; a link is followed and stays a link. An existing entry that is not a
+// regular file (a pipe, a device, a folder) is refused before anything is written. False with
+// the reason when the file cannot be written.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
