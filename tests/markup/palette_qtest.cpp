@@ -177,14 +177,20 @@ private slots:
         ed->Memo1->setFocus();
         QTest::keyClicks(ed->Memo1, QStringLiteral("x"));
         QCOMPARE(ed->memoText(), QStringLiteral("xtext"));
-        // A group heading, its expand arrow, a row with no builder yet: each takes the
+        // A group heading, its expand arrow, rows whose dialogs are cancelled: each takes the
         // snapshot, none changes the text.
         click(p->Ou1, find(p->Ou1, QStringLiteral("Lists")));
         QTreeWidgetItem *typo = find(p->Ou1, QStringLiteral("Typographic Elements"));
         const QRect row = p->Ou1->visualItemRect(typo);
         QTest::mouseClick(p->Ou1->viewport(), Qt::LeftButton, {}, QPoint(row.left() - p->Ou1->indentation() / 2, row.center().y()));
         QVERIFY(typo->isExpanded());
-        click(p->Ou1, find(p->Ou1, QStringLiteral(" Colors")));
+        {
+            ModalScript script;
+            script.answerDialog([](QDialog &) { return false; }).answerDialog([](QDialog &) { return false; });
+            click(p->Ou1, find(p->Ou1, QStringLiteral(" Colors")));
+            click(p->Ou1, find(p->Ou1, QStringLiteral(" Paragraph (Ctrl+Enter)")));
+            QVERIFY(script.allUsed());
+        }
         QCOMPARE(ed->memoText(), QStringLiteral("xtext"));
         QVERIFY(ed->modified);
         // Undo still takes the typing back, and a second Undo gives it back.
