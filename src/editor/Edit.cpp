@@ -35,6 +35,7 @@
 #include <memory>
 #include <QRandomGenerator>
 #include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +124,7 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     setWidget(m_stack);
 
     buildMenus();
+    buildPreviewParts();
     createFindDialogs();
     // Ctrl+W belongs to "To Lowercase"; the window's own Close keeps Ctrl+F4.
     if (QMenu *sys = systemMenu())
@@ -156,8 +158,10 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     FormActivate();
 }
 
+// A window taken down without closing (the program ending) lets go of the player too.
 Tedicion::~Tedicion()
 {
+    controlMultimedia();
     if (m_preparing) {
         m_preparing->wait();
         delete m_preparing;
@@ -310,13 +314,15 @@ public:
 // through the clipboard), the private-use area after them.
 constexpr char16_t breakingChars[] = {u'\u2029', u'\uFDD0', u'\uFDD1'};
 
-QList<QPair<QChar, QChar>> chooseStandIns(const QString &text)
+// The stand-ins for a text: those already in use stay, further ones are new.
+QList<QPair<QChar, QChar>> chooseStandIns(const QString &text, QList<QPair<QChar, QChar>> out = {})
 {
-    QList<QPair<QChar, QChar>> out;
     QList<char16_t> needed;
-    for (const char16_t c : breakingChars)
-        if (text.contains(QChar(c)))
+    for (const char16_t c : breakingChars) {
+        const bool mapped = std::any_of(out.cbegin(), out.cend(), [c](const auto &m) { return m.first == QChar(c); });
+        if (!mapped && text.contains(QChar(c)))
             needed << c;
+    }
     if (needed.isEmpty())
         return out;
     // One pass marks which candidates the page holds.
@@ -327,6 +333,9 @@ QList<QPair<QChar, QChar>> chooseStandIns(const QString &text)
         if (u >= first && u <= last)
             used[u - first] = true;
     }
+    for (const auto &m : std::as_const(out))
+        if (m.second.unicode() >= first && m.second.unicode() <= last)
+            used[m.second.unicode() - first] = true;
     char16_t next = first;
     for (const char16_t c : std::as_const(needed)) {
         while (next <= last && used[next - first])
@@ -486,6 +495,34 @@ void Tedicion::loadPage(const PageDocument &doc, const QByteArray &bytes, const 
 {
     beginPage(preparePage(doc, bytes), fileName);
     putNextPart(INT_MAX);
+}
+
+void Tedicion::takePage(const PageDocument &doc, const QByteArray &bytes, const QString &fileName)
+{
+    finishLoading();
+    // The stand-ins of the text so far stay valid for Undo; the new page may need more.
+    m_standIns = chooseStandIns(doc.text, m_standIns);
+    QString shown = doc.text;
+    for (const auto &[page, standIn] : std::as_const(m_standIns))
+        shown.replace(page, standIn);
+    beginCommand();
+    QTextCursor c(Memo1->document());
+    c.select(QTextCursor::Document);
+    if (shown.isEmpty())
+        c.removeSelectedText();
+    else
+        c.insertText(shown);
+    endCommand();
+    Memo1->setTextCursor(QTextCursor(Memo1->document()));
+    modified = true;
+    Deshacer1->setEnabled(true);
+    // Unedited from here on, it is saved with the bytes of the file it came from.
+    m_format = doc.format;
+    m_fileName = QFileInfo(fileName).absoluteFilePath();
+    m_fileSize = bytes.size();
+    m_fileDigest = digestOf(bytes);
+    m_hasFile = !fileName.isEmpty();
+    m_savedState = m_state;
 }
 
 void Tedicion::loadInParts(QByteArray bytes, const QString &fileName, std::function<void(int)> progress,
@@ -656,8 +693,11 @@ bool Tedicion::grabar(const QString &name)
     if (m_hasFile && m_state == m_savedState && isRegularFile(m_fileName)
         && QFileInfo(m_fileName).size() == m_fileSize && readWholeFile(m_fileName, bytes))
         same = bytes.size() == m_fileSize && digestOf(bytes) == m_fileDigest;
-    if (!same)
-        bytes = encodePage(memoText(), m_format);
+    QString text;
+    if (!same) {
+        text = memoText();
+        bytes = encodePage(text, m_format);
+    }
     QString reason;
     if (!writeFileAtomically(name, bytes, &reason)) {
         Modal::message(QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(name), reason),
@@ -669,12 +709,28 @@ bool Tedicion::grabar(const QString &name)
     m_fileDigest = digestOf(bytes);
     m_savedState = m_state;
     m_hasFile = true;
+    reportCharacterReferences(text);
     return true;
+}
+
+QString characterReferencesNote(int n)
+{
+    return n == 1 ? QStringLiteral("1 character that the page's single-byte encoding cannot hold was written as a character reference (&#...;)")
+                  : QStringLiteral("%1 characters that the page's single-byte encoding cannot hold were written as character references (&#...;)").arg(n);
+}
+
+void Tedicion::reportCharacterReferences(const QString &written)
+{
+    if (m_format.encoding != PageFormat::Windows1252 || !Main)
+        return;
+    const int n = windows1252References(written);
+    if (n > 0)
+        Main->status->setText(characterReferencesNote(n));
 }
 
 void Tedicion::Grabar1Click()
 {
-    if (!hasExtension(nombre->text())) {
+    if (!hasExtension(nombre->text()) || saveAsFirst) {
         Grabarcomo1Click();
         return;
     }
@@ -713,12 +769,13 @@ void Tedicion::Grabarcomo1Click()
     if (wrote) {
         setWindowTitle(target);
         nombre->setText(target);
+        saveAsFirst = false;
     }
 }
 
 bool Tedicion::MainGrabar()
 {
-    if (nombre->text().right(4).toLower() == QLatin1String(".htm"))
+    if (nombre->text().right(4).toLower() == QLatin1String(".htm") && !saveAsFirst)
         modified = !grabar(nombre->text());
     else
         Grabarcomo1Click();
@@ -800,7 +857,8 @@ void Tedicion::FormActivate()
         throw ProgramError(QStringLiteral("I/O error 3"));
 }
 
-void Tedicion::activated() { FormActivate(); }
+// The window's activate event refreshes the history buttons, then makes the page's folder current.
+void Tedicion::activated() { ViewerHistoryChange(); }
 
 bool Tedicion::mayClose()
 {
@@ -829,6 +887,7 @@ void Tedicion::closeWithoutAsking()
 
 void Tedicion::FormClose()
 {
+    controlMultimedia();
     if (!Main)
         return;
     if (Main->editors().size() <= 1) {

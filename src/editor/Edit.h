@@ -10,16 +10,25 @@
 #include <memory>
 
 class QAction;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
 class QStackedWidget;
 class QThread;
+class QTimer;
+class QToolButton;
+class QVideoWidget;
 class TFindDialog;
 class THTMLViewer;
 class TMain;
 class TReplaceDialog;
+
+// The status text after saving a single-byte page in which n characters were written as
+// character references.
+QString characterReferencesNote(int n);
 
 class Tedicion : public QMdiSubWindow {
     Q_OBJECT
@@ -68,6 +77,9 @@ public:
     // the file is still the same).
     void loadPage(const PageDocument &doc, const QByteArray &bytes, const QString &fileName = {});
     PageFormat pageFormat() const { return m_format; }
+    // Takes another page's text in place of the window's, as one change Undo takes back; the
+    // page's format and file are kept for saving.
+    void takePage(const PageDocument &doc, const QByteArray &bytes, const QString &fileName);
 
     // A large page reaches the editor in parts, so that the program keeps answering. The
     // preparation (decoding, the stand-ins, the file's digest) touches no widget and may run
@@ -200,6 +212,53 @@ public:
     void Salir1Click();
     // (the preferences command joins here)
 
+    // ---- The rendered page: links, pop-ups, form results, video and sound (Editpreview.cpp)
+    QFrame *popUp = nullptr;          // the pop-up text panel
+    QLabel *PopText = nullptr;
+    QFrame *avis = nullptr;           // the video panel and its parts
+    QLabel *captionAvis = nullptr;
+    QToolButton *closeAvis = nullptr, *PlayVideo = nullptr, *stopVideo = nullptr, *control = nullptr;
+    QFrame *pantalla = nullptr, *slider = nullptr;
+    QLabel *Image1 = nullptr;
+    QVideoWidget *videoDisplay = nullptr;   // inside pantalla, made by videoWidget()
+    QVideoWidget *videoWidget();
+    QTimer *ANIMA = nullptr;          // the video progress timer
+    // This window's playback (the shared player plays for one window at a time).
+    bool mediaPlaying = false;
+    bool videoShown = false;
+    qint64 mediaPosition = 0;
+    qint64 mediaLength = 0;
+    int thumbDownX = 0;
+    bool thumbDragging = false;
+    // A preview window's first Save goes through Save as, so that it never writes over the
+    // previewed page without asking.
+    bool saveAsFirst = false;
+
+    void buildPreviewParts();
+    void ViewerHotSpotCovered(const QString &target);
+    void ViewerHotSpotClick(const QString &target, bool *handled);
+    void ViewerFormSubmit(const QString &action, const QString &method, const QStringList &results);
+    void ViewerHistoryChange();
+    void openPopUp(const QString &target);
+    void memoPopDblClick();
+    void FormKeyUp();
+    void PlayAVI(const QString &target);
+    void PlayBSound(const QString &target);
+    void PlayVideoClick();
+    void stopVideoClick();
+    void closeAvisClick();
+    void cierraAvis();
+    void controlMultimedia();
+    void ANIMATimer();
+    void avisResize();
+    void controlMouseDown(int x);
+    void controlMouseMove(int x);
+    void controlMouseUp();
+    // Whether the shared player plays for this window.
+    bool ownsPlayer() const;
+    // Another window took the player: this window's playback ends without touching it.
+    void playerTaken();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
@@ -209,7 +268,12 @@ private:
     QHash<QString, QMenu *> m_markupMenus;
     QHash<QString, QAction *> m_markupItems;
     void insertAtSelectionStart(const QString &text);
+    // Tells in the status panel how many characters of a single-byte page went to the file as
+    // character references.
+    void reportCharacterReferences(const QString &written);
     void buildMenus();
+    void claimPlayer();
+    QString m_videoName;   // the video's file name as the link gives it
     void createFindDialogs();
     void showFindDialog(TFindDialog *dialog);
     QStackedWidget *m_stack = nullptr;

@@ -106,13 +106,13 @@ const QList<MenuCommandRow> &markupMenuTable()
     // Insert
     {K::Item, "Insert1", "Picture1", "Picture", "", "Insert BMP, GIF or JPG picture", NO_BUILDER, EDITOR(Picture1Click), ""},
     {K::Separator, "Insert1", "N10", "", "", "", NO_BUILDER, NO_COMMAND, ""},
-    {K::Item, "Insert1", "Bookmark1", "Bookmark", "", "Define an Hypertext Anchor", NOT_YET(tagAnchor), NO_COMMAND, "A"},
-    {K::Item, "Insert1", "HTMLLink1", "HTML Link", "", "Define a link with another HTML file or bookmark", BUILDER(tagHLInk), NO_COMMAND, ""},
+    {K::Item, "Insert1", "Bookmark1", "Bookmark", "", "Define an Hypertext Anchor", BUILDER(tagAnchor), NO_COMMAND, "A"},
+    {K::Item, "Insert1", "HL1", "HTML Link", "", "Define a link with another HTML file or bookmark", BUILDER(tagHLInk), NO_COMMAND, ""},
     {K::Item, "Insert1", "Linkwithsound1", "Sound Link", "", "Insert a WAV or MID sound", NO_BUILDER, EDITOR(Linkwithsound1Click), ""},
     {K::Item, "Insert1", "AVILink1", "AVI Link", "", "Insert AVI video", NO_BUILDER, EDITOR(AVILink1Click), ""},
     {K::Separator, "Insert1", "N12", "", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "Insert1", "Popup1", "Pop up...", "", "Insert a pop-up comment", NO_BUILDER, EDITOR(Popup1Click), ""},
-    {K::Item, "Insert1", "Comment1", "Comment", "", "Insert an invisible comment", NOT_YET(tagAnchor), NO_COMMAND, "C"},
+    {K::Item, "Insert1", "Comment1", "Comment", "", "Insert an invisible comment", BUILDER(tagAnchor), NO_COMMAND, "C"},
     {K::Submenu, "Insert1", "Specialcharacters1", "Special characters", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "Specialcharacters1", "SPminus", "<", "", "", NO_BUILDER, EDITOR(SPminusClick), ""},
     {K::Item, "Specialcharacters1", "SPPlus", ">", "", "", NO_BUILDER, EDITOR(SPPlusClick), ""},
@@ -123,11 +123,11 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "Insert1", "Textfile1", "Text file", "", "Insert ASCII text (< 32 Kb)", NO_BUILDER, EDITOR(Textfile1Click), ""},
     // Table
     {K::Item, "Table1", "Expert1", "Expert", "", "Open the Expert Table Generator", BUILDER(tagTableExpN), NO_COMMAND, ""},
-    {K::Item, "Table1", "Table2", "Table", "", "Insert a Table", NOT_YET(tagTableNet), NO_COMMAND, ""},
+    {K::Item, "Table1", "Table2", "Table", "", "Insert a Table", BUILDER(tagTableNet), NO_COMMAND, ""},
     {K::Separator, "Table1", "N14", "", "", "", NO_BUILDER, NO_COMMAND, ""},
-    {K::Item, "Table1", "Header1", "Header", "", "Insert Table Header", NOT_YET(tagTableN), NO_COMMAND, "3"},
-    {K::Item, "Table1", "Row1", "Row", "", "Insert Table Row", NOT_YET(tagTableN), NO_COMMAND, "2"},
-    {K::Item, "Table1", "Data1", "Data", "", "Insert Table Data", NOT_YET(tagTableN), NO_COMMAND, "4"},
+    {K::Item, "Table1", "Header1", "Header", "", "Insert Table Header", BUILDER(tagTableN), NO_COMMAND, "3"},
+    {K::Item, "Table1", "Row1", "Row", "", "Insert Table Row", BUILDER(tagTableN), NO_COMMAND, "2"},
+    {K::Item, "Table1", "Data1", "Data", "", "Insert Table Data", BUILDER(tagTableN), NO_COMMAND, "4"},
     {K::Separator, "Table1", "N15", "", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Submenu, "Table1", "HorAlign1", "Hor. Align.", "", "Horizontal alignment", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "HorAlign1", "HCenter1", "Center", "", "", BUILDER(tagt), NO_COMMAND, "ALIGN=CENTER"},
@@ -152,10 +152,6 @@ const QStringList &menuCommandsNotYetWritten()
     static const QStringList names = {
         // font dialogs
         "tagBaseFont", "Typespecs1Click",
-        // layout elements, anchors and comments
-        "tagAnchor",
-        // table dialogs
-        "tagTableNet", "tagTableN",
         // form elements
         "tagForm", "tagInput", "tagsELECT", "tagForma", "tagtexto",
     };

@@ -223,6 +223,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(central);
     buildMenus();
     buildToolBar();
+    wirePreviewCommands();
     FormCreate();
     // The windows created at start and kept until the end.
     TablaExpNet = new TTablaExpNet(this);
@@ -749,7 +750,10 @@ void TMain::insertEd(QObject *sender)
     Tedicion *ed = activeEditor();
     if (!ed)
         return;
-    Q_UNUSED(sender);
+    // The HTML Link, Picture and AVI Link commands of the window's Insert menu.
+    const char *item = sender == linkHTML ? "HL1" : sender == linkPicture ? "Picture1" : sender == linkAVI ? "AVILink1" : nullptr;
+    if (QAction *a = item ? ed->markupItem(QString::fromLatin1(item)) : nullptr)
+        a->trigger();
 }
 
 void TMain::SaveBtnClick()

@@ -17,6 +17,7 @@ class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 class THTMLViewer;
+class TMediaPlayer;
 class Tedicion;
 struct ShiftState;
 
@@ -149,7 +150,14 @@ public:
     // The program's arguments after its own name (the first one is a page to open).
     QStringList commandLine;
 
-    // ---- Preview --------------------------------------------------------------------------
+    // ---- Preview (Preview.cpp) ------------------------------------------------------------
+    // The one media player for every editing window's videos and sounds (made when first used).
+    TMediaPlayer *MediaPlayer1 = nullptr;
+    TMediaPlayer *mediaPlayer();
+    void displayClick();
+    void display2Click();
+    void backForButtonClick(QObject *sender);
+    void wirePreviewCommands();
 
     // ---- Preferences ----------------------------------------------------------------------
     QAction *Preferences1 = nullptr;   // View > Preferences...
@@ -236,6 +244,13 @@ public:
     void EllistNet(const QString &kind);
 
     // ---- Builders: Table dialogs ---------------------------------------------
+    // TABLE of the extension set around the selection, or with the caret inside it.
+    void tagTableNet();
+    // HTML 3.0 table markup: kind 1 a TABLE around the selection; 2, 3 or 4 a TR, TH or TD
+    // at the caret or in front of every selected line.
+    void tagTable(int kind);
+    // Extension row and cell tags: kind 2, 3 or 4 as for tagTable.
+    void tagTableN(int kind);
 
     // ---- Builders: Table Expert ----------------------------------------------
     // Shows the Table Expert; unless cancelled, its table replaces the selection.
@@ -246,6 +261,16 @@ public:
     // ---- Builders: Font dialogs ----------------------------------------------
 
     // ---- Builders: Layout elements, anchors and comments ---------------------
+    void tagFig();        // FIG with caption and credit, around the selection
+    void tagOverlay();    // OVERLAY at the start of the selection
+    void tagNote();       // NOTE around the selection
+    void tagDivision();   // DIV around the selection
+    void tagTab();        // one TAB stop
+    void tagIDLG();       // ID, LANG and CLASS as bare text at the start of the selection
+    // A named anchor ("A") around the selection, a spot ("S") in front of every selected
+    // line, or a comment (any other kind) in place of the selection. The shift state is not
+    // used.
+    void tagAnchor(const QString &kind, const ShiftState &shift);
 
     // ---- Builders: Markup menus of the editing window ------------------------
 

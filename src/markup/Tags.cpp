@@ -92,34 +92,34 @@ const QList<CommandRow> &commandTable()
     {45, "Horizontal Rule", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Both, BUILDER(tagLines), "HR"},
     {96, "Horizontal Rule [N]", "", 1, PaletteTab::Structure, "Blocks Struc. Elements", RowModes::Standard, BUILDER(horizRule), ""},
     {70, "Banner [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagA), "BANNER"},
-    {71, "Division [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagDivision), ""},
-    {72, "Tab [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagTab), ""},
-    {73, "Note [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagNote), ""},
+    {71, "Division [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagDivision), ""},
+    {72, "Tab [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagTab), ""},
+    {73, "Note [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagNote), ""},
     {74, "Footnote [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagA), "FN"},
-    {75, "Spot [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, NOT_YET(tagAnchor), "S"},
+    {75, "Spot [3]", "", 1, PaletteTab::Structure, "", RowModes::Standard, BUILDER(tagAnchor), "S"},
     {98, "Colors", "", 1, PaletteTab::Structure, "", RowModes::Both, BUILDER(Colors), "000000"},
     {78, "Table Expert", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagTableExpN), ""},
-    {15, "Hypertext Anchor", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(tagAnchor), "A"},
+    {15, "Hypertext Anchor", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagAnchor), "A"},
     {46, "Image", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(imagenNetscape), ""},
     {97, "Image [N]", "", 1, PaletteTab::Elements, "", RowModes::Standard, BUILDER(imagenNetscape), "N"},
     {55, "Hypertext Link", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagHLInk), ""},
-    {56, "Comment", "", 1, PaletteTab::Elements, "", RowModes::Both, NOT_YET(tagAnchor), "C"},
-    {57, "Table [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "1"},
-    {58, "Table Row [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "2"},
-    {59, "Table Header [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "3"},
-    {60, "Table Data [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "4"},
-    {77, "Table [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableNet), ""},
-    {79, "Table Row [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableN), "2"},
-    {80, "Table Header [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableN), "3"},
-    {81, "Table Data [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableN), "4"},
+    {56, "Comment", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagAnchor), "C"},
+    {57, "Table [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "1"},
+    {58, "Table Row [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "2"},
+    {59, "Table Header [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "3"},
+    {60, "Table Data [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "4"},
+    {77, "Table [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableNet), ""},
+    {79, "Table Row [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableN), "2"},
+    {80, "Table Header [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableN), "3"},
+    {81, "Table Data [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableN), "4"},
     {61, "Form", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagForm), ""},
     {62, "Input", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagInput), ""},
     {63, "Select", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagsELECT), ""},
     {64, "Option", "", 4, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagForma), ""},
     {65, "Text area", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagtexto), ""},
-    {66, "Figure", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, NOT_YET(tagFig), ""},
-    {67, "Overlay", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, NOT_YET(tagOverlay), ""},
-    {76, "ID/Lang/Class [3]", "", 0, PaletteTab::Elements, "", RowModes::Standard, NOT_YET(tagIDLG), ""},
+    {66, "Figure", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, BUILDER(tagFig), ""},
+    {67, "Overlay", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, BUILDER(tagOverlay), ""},
+    {76, "ID/Lang/Class [3]", "", 0, PaletteTab::Elements, "", RowModes::Standard, BUILDER(tagIDLG), ""},
     };
     return rows;
 }
@@ -127,14 +127,10 @@ const QList<CommandRow> &commandTable()
 const QStringList &buildersNotYetWritten()
 {
     static const QStringList names = {
-        // table dialogs
-        "tagTable", "tagTableNet", "tagTableN",
         // form elements
         "tagForm", "tagInput", "tagsELECT", "tagForma", "tagtexto",
         // font dialogs
         "tagBaseFont",
-        // layout elements, anchors and comments
-        "tagDivision", "tagTab", "tagNote", "tagAnchor", "tagFig", "tagOverlay", "tagIDLG",
     };
     return names;
 }

@@ -185,6 +185,20 @@ bool fitsWindows1252(const QString &text)
     return true;
 }
 
+int windows1252References(const QString &text)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (byteFor1252(c) >= 0)
+            continue;
+        ++n;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return n;
+}
+
 PageFormat::Encoding encodingOf(const QByteArray &bytes)
 {
     if (bytes.startsWith(utf16LeBom) || bytes.startsWith(utf16BeBom)) {

@@ -33,6 +33,9 @@ QString decodeWindows1252(const QByteArray &bytes);
 QByteArray encodeWindows1252(const QString &text);
 // True when every character of the text has a byte of its own in Windows-1252.
 bool fitsWindows1252(const QString &text);
+// How many characters encodeWindows1252 writes as character references (a surrogate pair is
+// one character).
+int windows1252References(const QString &text);
 
 // The encoding decodePage takes for the bytes, found without decoding them (but for UTF-16).
 PageFormat::Encoding encodingOf(const QByteArray &bytes);

@@ -460,6 +460,21 @@ private slots:
         QCOMPARE(script.messages(), QStringList());
     }
 
+    // A single-byte page keeps what it cannot hold as character references, and says how many.
+    void characterReferencesAreCountedOnce()
+    {
+        Tedicion *ed = open(QStringLiteral("page.htm"), QByteArray("caf\xE9\r\n"));
+        main->status->clear();
+        ed->Grabar1Click();
+        QCOMPARE(main->status->text(), QString());   // unedited: nothing written as a reference
+        ed->Memo1->moveCursor(QTextCursor::End);
+        ed->Memo1->insertPlainText(QStringLiteral("\u03A9 \u20AC \U0001F600 \u03A9"));
+        ed->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("page.htm"))), QByteArray("caf\xE9\r\n&#937; \x80 &#128512; &#937;"));
+        QCOMPARE(main->status->text(), characterReferencesNote(3));
+        QCOMPARE(characterReferencesNote(1).left(12), QStringLiteral("1 character "));
+    }
+
     void deleteParagraphs()
     {
         Tedicion *ed = open(QStringLiteral("page.htm"), "word\r\n\r\n \r\n\r\n");

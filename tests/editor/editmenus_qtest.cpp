@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 class EditMenusTest : public QObject {
     Q_OBJECT
@@ -156,7 +157,7 @@ private slots:
         QTest::newRow("paragraph") << "Paragraph1" << "parrafo";
         QTest::newRow("line break") << "LineBreak1" << "lbreak";
         QTest::newRow("colour") << "Color1" << "FColor";
-        QTest::newRow("link") << "HTMLLink1" << "Link";
+        QTest::newRow("link") << "HL1" << "Link";
         QTest::newRow("pop-up") << "Popup1" << "popUpF";
         QTest::newRow("expert") << "Expert1" << "TablaExpNet";
     }
@@ -272,6 +273,27 @@ private slots:
         trigger("Textfile1");
         QCOMPARE(script.messages().last().left(21), QStringLiteral("Cannot read the file "));
         QCOMPARE(ed->memoText(), QString());
+    }
+
+    void toolButtonsRunTheInsertCommands()
+    {
+        const struct { QToolButton *button; const char *dialog; } table[] = {
+            {main->linkHTML, "Link"}, {main->linkPicture, "imagenN"},
+        };
+        for (const auto &row : table) {
+            ModalScript script;
+            QString opened;
+            script.answerDialog([&](QDialog &d) {
+                opened = d.objectName();
+                return false;
+            });
+            row.button->click();
+            QCOMPARE(opened, QString::fromLatin1(row.dialog));
+        }
+        ModalScript script;
+        script.cancelFile();
+        main->linkAVI->click();
+        QCOMPARE(script.shown().value(0).request.filter, QStringLiteral("Video AVI (*.avi)|*.avi"));
     }
 
     void imageColorSoundNeedsASavedPage()

@@ -1,0 +1,63 @@
+#include "markup/Idla.h"
+
+#include "frame/Mainf.h"
+#include "frame/Utiles.h"
+#include "markup/ActiveEditor.h"
+#include "markup/Compose.h"
+#include "markup/EditTarget.h"
+#include "platform/Modal.h"
+
+#include <QLineEdit>
+#include <QScopeGuard>
+
+TIDLG *IDLG = nullptr;
+
+QString composeIdla(const IdlaFields &f)
+{
+    const QString text = quotedAttribute(QStringLiteral("ID"), f.id)
+        + quotedAttribute(QStringLiteral("LANG"), f.language) + quotedAttribute(QStringLiteral("CLASS"), f.cssClass);
+    return trimSpaces(text);
+}
+
+void insertAtSelectionStart(EditTarget &t, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    t.setSelStart(t.selStart());
+    t.replaceSelection(text);
+}
+
+TIDLG::TIDLG(QWidget *owner) : ElementDialog(owner, QStringLiteral("IDLG"), QStringLiteral("ID/Lang/Class"))
+{
+    EID = editRow(QStringLiteral("EID"), QStringLiteral("ID:"));
+    ELANG = editRow(QStringLiteral("ELANG"), QStringLiteral("Language"),
+                    QStringLiteral("e.g. \"en.uk\"  \"en.us\""));
+    eclass = editRow(QStringLiteral("eclass"), QStringLiteral("Class:"));
+}
+
+IdlaFields TIDLG::fields() const
+{
+    return {EID->text(), ELANG->text(), eclass->text()};
+}
+
+void TIDLG::applyVariant(const QString &code)
+{
+    ElementDialog::applyVariant(code);
+    EID->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- The builder -------------------------------------------------------------------------
+
+void TMain::tagIDLG()
+{
+    TIDLG dialog(this);
+    IDLG = &dialog;
+    const auto release = qScopeGuard([] { IDLG = nullptr; });
+    dialog.TagText = QStringLiteral("3");
+    if (!runModal(dialog))
+        return;
+    const QString text = composeIdla(dialog.fields());
+    if (text.isEmpty())
+        return;
+    onActiveEditor(this, [&](EditTarget &t) { insertAtSelectionStart(t, text); });
+}

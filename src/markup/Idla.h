@@ -1,0 +1,35 @@
+// The ID, LANG and CLASS attributes, put into the page as bare text.
+#pragma once
+
+#include "markup/ElementDialog.h"
+
+class EditTarget;
+class QLineEdit;
+
+struct IdlaFields {
+    QString id;
+    QString language;
+    QString cssClass;
+};
+
+// "ID=\"i\" LANG=\"l\" CLASS=\"c\"", each only when given, never with a leading blank.
+QString composeIdla(const IdlaFields &f);
+// Puts the text at the start of the selection (the selected text stays after it) or at the
+// caret; an empty text changes nothing.
+void insertAtSelectionStart(EditTarget &t, const QString &text);
+
+class TIDLG : public ElementDialog {
+    Q_OBJECT
+public:
+    explicit TIDLG(QWidget *owner);
+    QLineEdit *EID = nullptr;
+    QLineEdit *ELANG = nullptr;
+    QLineEdit *eclass = nullptr;
+    IdlaFields fields() const;
+
+protected:
+    void applyVariant(const QString &code) override;
+};
+
+// The dialog while its builder shows it; null otherwise.
+extern TIDLG *IDLG;
