@@ -406,6 +406,25 @@ private slots:
         QCOMPARE(script.messages(), QStringList());
     }
 
+    void pageTakenInPlaceIsOneChange()
+    {
+        ModalScript script;
+        Tedicion *ed = open(QStringLiteral("a.htm"), "first\r\n");
+        writeBytes(path(QStringLiteral("b.htm")), "second\nmixed\r\n");
+        const QByteArray b = readBytes(path(QStringLiteral("b.htm")));
+        ed->takePage(decodePage(b), b, path(QStringLiteral("b.htm")));
+        QCOMPARE(text(ed), QStringLiteral("second\nmixed\n"));
+        QVERIFY(ed->modified);
+        // Saved unedited, it is the bytes of the file it came from.
+        ed->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("a.htm"))), b);
+        ed->Deshacer1Click();
+        QCOMPARE(text(ed), QStringLiteral("first\n"));
+        ed->Deshacer1Click();
+        QCOMPARE(text(ed), QStringLiteral("second\nmixed\n"));
+        QCOMPARE(script.messages(), QStringList());
+    }
+
     void standInsAreNotInThePage_data()
     {
         QTest::addColumn<QString>("page");
