@@ -257,8 +257,15 @@ public:
     void tagTableExpN();
 
     // ---- Builders: Form elements ---------------------------------------------
+    void tagForm(const ShiftState &shift);     // FORM around the selection
+    void tagInput(const ShiftState &shift);    // INPUT at the caret or before every selected line
+    void tagsELECT(const ShiftState &shift);   // SELECT around the selection
+    void tagForma(const ShiftState &shift);    // OPTION at the start of the selection
+    void tagtexto(const ShiftState &shift);    // TEXTAREA around the selection
 
     // ---- Builders: Font dialogs ----------------------------------------------
+    // BASEFONT ("1", "3") or a FONT that sets only the size ("2").
+    void tagBaseFont(const QString &mode);
 
     // ---- Builders: Layout elements, anchors and comments ---------------------
     void tagFig();        // FIG with caption and credit, around the selection

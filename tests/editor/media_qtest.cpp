@@ -1,6 +1,7 @@
 // Videos and sounds that pages link to, played through the real player (a null audio sink when
 // the tests run headless).
 #include "MediaFiles.h"
+#include "DialogFill.h"
 #include "ModalScript.h"
 #include "QtTestMain.h"
 #include "TestFiles.h"
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -156,6 +158,31 @@ private slots:
         QVERIFY(!ed->avis->isVisible());
         QVERIFY(!p->isOpen());
         QVERIFY(!ed->mediaPlaying && !ed->videoShown);
+    }
+
+    // The Insert menu's AVI Link writes a link that the rendered page plays.
+    void aviLinkFromTheMenuPlays()
+    {
+        ModalScript script;
+        TestFiles::writeBytes(path(QStringLiteral("page.htm")), "<P>see </P>\r\n");
+        main->OpenHTM(path(QStringLiteral("page.htm")));
+        Tedicion *ed = main->activeEditor();
+        QTextCursor c = ed->Memo1->textCursor();
+        c.setPosition(7);
+        ed->Memo1->setTextCursor(c);
+        script.answerFile(path(QStringLiteral("clip.avi"))).answerDialog([](QDialog &d) {
+            return DialogFill::fill(d, {{"_left", "10"}, {"_top", "20"}, {"_width", "160"}, {"_height", "120"}});
+        });
+        ed->markupItem(QStringLiteral("AVILink1"))->trigger();
+        QCOMPARE(ed->memoText(), QStringLiteral("<P>see <A HREF=\"10,20,160,120,clip.avi\"></A></P>\n"));
+        main->display2->click();
+        ed->Viewer->HotSpotClick(QStringLiteral("10,20,160,120,clip.avi"));
+        QVERIFY2(script.messages().isEmpty(), qPrintable(script.messages().join(QLatin1Char('|'))));
+        QVERIFY(ed->avis->isVisible());
+        QVERIFY(ed->mediaPlaying);
+        QCOMPARE(main->MediaPlayer1->FileName(), path(QStringLiteral("clip.avi")));
+        QVERIFY(waitForEnd(main->MediaPlayer1, 15000));
+        ed->closeAvis->click();
     }
 
     void videoPanelSizes_data()
