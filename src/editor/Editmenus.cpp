@@ -50,10 +50,10 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "DocumentSetup1", "Metarefresh1", "Meta [refresh]", "", "Insert <META HTTP-EQUIV=\"Refresh\"...", BUILDER(tagHeader), NO_COMMAND, "META"},
     {K::Item, "DocumentSetup1", "ImageColorSound1", "Image, Color && Sound...", "", "Body properties", NO_BUILDER, EDITOR(ImageColorSound1Click), ""},
     {K::Item, "DocumentSetup1", "Title1", "Title", "", "Title tag", BUILDER(tagHeader), NO_COMMAND, "TITLE"},
-    {K::Item, "DocumentSetup1", "BaseFontSize1", "BaseFont Size...", "", "Set BaseFont size (1-7)", NOT_YET(tagBaseFont), NO_COMMAND, "3"},
+    {K::Item, "DocumentSetup1", "BaseFontSize1", "BaseFont Size...", "", "Set BaseFont size (1-7)", BUILDER(tagBaseFont), NO_COMMAND, "3"},
     // Style, after "Editor options"
     {K::Separator, "Style1", "N7", "", "", "", NO_BUILDER, NO_COMMAND, ""},
-    {K::Item, "Style1", "Typespecs1", "Type specs...", "Ctrl+T", "", NO_BUILDER, EDITOR_NOT_YET(Typespecs1Click), ""},
+    {K::Item, "Style1", "Typespecs1", "Type specs...", "Ctrl+T", "", NO_BUILDER, EDITOR(Typespecs1Click), ""},
     {K::Submenu, "Style1", "Style2", "   Style", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "Style2", "Bold1", "Bold", "Ctrl+B", "", BUILDER(tagA), NO_COMMAND, "B"},
     {K::Item, "Style2", "Italic1", "Italic", "Ctrl+I", "", BUILDER(tagA), NO_COMMAND, "I"},
@@ -123,11 +123,11 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "Insert1", "Textfile1", "Text file", "", "Insert ASCII text (< 32 Kb)", NO_BUILDER, EDITOR(Textfile1Click), ""},
     // Table
     {K::Item, "Table1", "Expert1", "Expert", "", "Open the Expert Table Generator", BUILDER(tagTableExpN), NO_COMMAND, ""},
-    {K::Item, "Table1", "Table2", "Table", "", "Insert a Table", NOT_YET(tagTableNet), NO_COMMAND, ""},
+    {K::Item, "Table1", "Table2", "Table", "", "Insert a Table", BUILDER(tagTableNet), NO_COMMAND, ""},
     {K::Separator, "Table1", "N14", "", "", "", NO_BUILDER, NO_COMMAND, ""},
-    {K::Item, "Table1", "Header1", "Header", "", "Insert Table Header", NOT_YET(tagTableN), NO_COMMAND, "3"},
-    {K::Item, "Table1", "Row1", "Row", "", "Insert Table Row", NOT_YET(tagTableN), NO_COMMAND, "2"},
-    {K::Item, "Table1", "Data1", "Data", "", "Insert Table Data", NOT_YET(tagTableN), NO_COMMAND, "4"},
+    {K::Item, "Table1", "Header1", "Header", "", "Insert Table Header", BUILDER(tagTableN), NO_COMMAND, "3"},
+    {K::Item, "Table1", "Row1", "Row", "", "Insert Table Row", BUILDER(tagTableN), NO_COMMAND, "2"},
+    {K::Item, "Table1", "Data1", "Data", "", "Insert Table Data", BUILDER(tagTableN), NO_COMMAND, "4"},
     {K::Separator, "Table1", "N15", "", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Submenu, "Table1", "HorAlign1", "Hor. Align.", "", "Horizontal alignment", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "HorAlign1", "HCenter1", "Center", "", "", BUILDER(tagt), NO_COMMAND, "ALIGN=CENTER"},
@@ -138,11 +138,11 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "VerAlign1", "VMiddle1", "Middle", "", "", BUILDER(tagt), NO_COMMAND, "VALIGN=MIDDLE"},
     {K::Item, "VerAlign1", "VBottom1", "Bottom", "", "", BUILDER(tagt), NO_COMMAND, "VALIGN=BOTTOM"},
     // Form
-    {K::Item, "Form1", "Form2", "Form", "", "Insert a Form", NOT_YET(tagForm), NO_COMMAND, ""},
-    {K::Item, "Form1", "Input1", "Input", "", "Input field or button", NOT_YET(tagInput), NO_COMMAND, ""},
-    {K::Item, "Form1", "Select1", "Select", "", "Listbox with options", NOT_YET(tagsELECT), NO_COMMAND, ""},
-    {K::Item, "Form1", "Option1", "   Option", "", "Insert option in listbox", NOT_YET(tagForma), NO_COMMAND, ""},
-    {K::Item, "Form1", "Textarea1", "Text area", "", "Text memo area", NOT_YET(tagtexto), NO_COMMAND, ""},
+    {K::Item, "Form1", "Form2", "Form", "", "Insert a Form", BUILDER(tagForm), NO_COMMAND, ""},
+    {K::Item, "Form1", "Input1", "Input", "", "Input field or button", BUILDER(tagInput), NO_COMMAND, ""},
+    {K::Item, "Form1", "Select1", "Select", "", "Listbox with options", BUILDER(tagsELECT), NO_COMMAND, ""},
+    {K::Item, "Form1", "Option1", "   Option", "", "Insert option in listbox", BUILDER(tagForma), NO_COMMAND, ""},
+    {K::Item, "Form1", "Textarea1", "Text area", "", "Text memo area", BUILDER(tagtexto), NO_COMMAND, ""},
     };
     return rows;
 }
@@ -150,12 +150,6 @@ const QList<MenuCommandRow> &markupMenuTable()
 const QStringList &menuCommandsNotYetWritten()
 {
     static const QStringList names = {
-        // font dialogs
-        "tagBaseFont", "Typespecs1Click",
-        // table dialogs
-        "tagTableNet", "tagTableN",
-        // form elements
-        "tagForm", "tagInput", "tagsELECT", "tagForma", "tagtexto",
     };
     return names;
 }

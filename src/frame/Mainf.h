@@ -17,6 +17,7 @@ class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 class THTMLViewer;
+class TMediaPlayer;
 class Tedicion;
 struct ShiftState;
 
@@ -138,6 +139,9 @@ public:
     void Open1Click();
     // Opens a page file in a new editing window ("cancel" does nothing).
     void OpenHTM(const QString &path);
+    // The page opening's steps once the page is in its window: caption and name, the window
+    // among the others, menus and buttons, the recent list, the page's folder, the preset size.
+    void pageOpened(Tedicion *ed, const QString &path);
     // Puts a page at the top of the recent-files list (not a name holding a line break).
     void agregaFIleOPen(const QString &path);
     void recent();
@@ -146,7 +150,14 @@ public:
     // The program's arguments after its own name (the first one is a page to open).
     QStringList commandLine;
 
-    // ---- Preview --------------------------------------------------------------------------
+    // ---- Preview (Preview.cpp) ------------------------------------------------------------
+    // The one media player for every editing window's videos and sounds (made when first used).
+    TMediaPlayer *MediaPlayer1 = nullptr;
+    TMediaPlayer *mediaPlayer();
+    void displayClick();
+    void display2Click();
+    void backForButtonClick(QObject *sender);
+    void wirePreviewCommands();
 
     // ---- Preferences ----------------------------------------------------------------------
     QAction *Preferences1 = nullptr;   // View > Preferences...
@@ -233,14 +244,28 @@ public:
     void EllistNet(const QString &kind);
 
     // ---- Builders: Table dialogs ---------------------------------------------
+    // TABLE of the extension set around the selection, or with the caret inside it.
+    void tagTableNet();
+    // HTML 3.0 table markup: kind 1 a TABLE around the selection; 2, 3 or 4 a TR, TH or TD
+    // at the caret or in front of every selected line.
+    void tagTable(int kind);
+    // Extension row and cell tags: kind 2, 3 or 4 as for tagTable.
+    void tagTableN(int kind);
 
     // ---- Builders: Table Expert ----------------------------------------------
     // Shows the Table Expert; unless cancelled, its table replaces the selection.
     void tagTableExpN();
 
     // ---- Builders: Form elements ---------------------------------------------
+    void tagForm(const ShiftState &shift);     // FORM around the selection
+    void tagInput(const ShiftState &shift);    // INPUT at the caret or before every selected line
+    void tagsELECT(const ShiftState &shift);   // SELECT around the selection
+    void tagForma(const ShiftState &shift);    // OPTION at the start of the selection
+    void tagtexto(const ShiftState &shift);    // TEXTAREA around the selection
 
     // ---- Builders: Font dialogs ----------------------------------------------
+    // BASEFONT ("1", "3") or a FONT that sets only the size ("2").
+    void tagBaseFont(const QString &mode);
 
     // ---- Builders: Layout elements, anchors and comments ---------------------
     void tagFig();        // FIG with caption and credit, around the selection

@@ -63,9 +63,9 @@ const QList<CommandRow> &commandTable()
     {22, "Small [3]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, BUILDER(tagA), "SMALL"},
     {23, "Subscript [3]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, BUILDER(tagA), "SUB"},
     {24, "Superscript [3]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, BUILDER(tagA), "SUP"},
-    {82, "Base Font Size [N]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, NOT_YET(tagBaseFont), "1"},
-    {83, "Font Size [N]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, NOT_YET(tagBaseFont), "2"},
-    {99, "Type specs...", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Both, NOT_YET(tagBaseFont), "3"},
+    {82, "Base Font Size [N]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, BUILDER(tagBaseFont), "1"},
+    {83, "Font Size [N]", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Standard, BUILDER(tagBaseFont), "2"},
+    {99, "Type specs...", "", 1, PaletteTab::Structure, "Typographic Elements", RowModes::Both, BUILDER(tagBaseFont), "3"},
     {25, "Citation", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, BUILDER(tagA), "CITE"},
     {26, "Code", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, BUILDER(tagA), "CODE"},
     {27, "Emphasis", "", 1, PaletteTab::Structure, "Idiomatic Elements", RowModes::Both, BUILDER(tagA), "EM"},
@@ -104,19 +104,19 @@ const QList<CommandRow> &commandTable()
     {97, "Image [N]", "", 1, PaletteTab::Elements, "", RowModes::Standard, BUILDER(imagenNetscape), "N"},
     {55, "Hypertext Link", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagHLInk), ""},
     {56, "Comment", "", 1, PaletteTab::Elements, "", RowModes::Both, BUILDER(tagAnchor), "C"},
-    {57, "Table [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "1"},
-    {58, "Table Row [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "2"},
-    {59, "Table Header [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "3"},
-    {60, "Table Data [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, NOT_YET(tagTable), "4"},
-    {77, "Table [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableNet), ""},
-    {79, "Table Row [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableN), "2"},
-    {80, "Table Header [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableN), "3"},
-    {81, "Table Data [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, NOT_YET(tagTableN), "4"},
-    {61, "Form", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagForm), ""},
-    {62, "Input", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagInput), ""},
-    {63, "Select", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagsELECT), ""},
-    {64, "Option", "", 4, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagForma), ""},
-    {65, "Text area", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, NOT_YET(tagtexto), ""},
+    {57, "Table [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "1"},
+    {58, "Table Row [3]", "", 1, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "2"},
+    {59, "Table Header [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "3"},
+    {60, "Table Data [3]", "", 4, PaletteTab::Elements, "Table [HTML 3]", RowModes::Standard, BUILDER(tagTable), "4"},
+    {77, "Table [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableNet), ""},
+    {79, "Table Row [N]", "", 1, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableN), "2"},
+    {80, "Table Header [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableN), "3"},
+    {81, "Table Data [N]", "", 4, PaletteTab::Elements, "Table [Netscape]", RowModes::Standard, BUILDER(tagTableN), "4"},
+    {61, "Form", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, BUILDER(tagForm), ""},
+    {62, "Input", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, BUILDER(tagInput), ""},
+    {63, "Select", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, BUILDER(tagsELECT), ""},
+    {64, "Option", "", 4, PaletteTab::Elements, "Forms", RowModes::Both, BUILDER(tagForma), ""},
+    {65, "Text area", "", 1, PaletteTab::Elements, "Forms", RowModes::Both, BUILDER(tagtexto), ""},
     {66, "Figure", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, BUILDER(tagFig), ""},
     {67, "Overlay", "", 1, PaletteTab::Elements, "Figure [3]", RowModes::Standard, BUILDER(tagOverlay), ""},
     {76, "ID/Lang/Class [3]", "", 0, PaletteTab::Elements, "", RowModes::Standard, BUILDER(tagIDLG), ""},
@@ -127,12 +127,6 @@ const QList<CommandRow> &commandTable()
 const QStringList &buildersNotYetWritten()
 {
     static const QStringList names = {
-        // table dialogs
-        "tagTable", "tagTableNet", "tagTableN",
-        // form elements
-        "tagForm", "tagInput", "tagsELECT", "tagForma", "tagtexto",
-        // font dialogs
-        "tagBaseFont",
     };
     return names;
 }

@@ -1,39 +1,188 @@
 #include "platform/THTMLViewer.h"
 
+#include "platform/Modal.h"
 #include "platform/TextFiles.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTimer>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+const QString linkScheme = QStringLiteral("vl");
+const QString fieldScheme = QStringLiteral("vlfield");
+const QString imageScheme = QStringLiteral("vlimg");
+const QString clearScheme = QStringLiteral("vlclear");
+
+QImage transparent(int w, int h)
+{
+    QImage im(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    return im;
+}
+
+bool isWebAddress(const QString &target)
+{
+    const qsizetype colon = target.indexOf(QLatin1Char(':'));
+    if (colon < 2)
+        return false;
+    const QString scheme = target.left(colon).toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("ftp") || scheme == QLatin1String("mailto");
+}
+
+} // namespace
 
 THTMLViewer::THTMLViewer(QWidget *parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setDefaultFonts(m_defaultFont, m_preFont);
+    m_folder = QDir::currentPath();
+    connect(this, &QTextBrowser::highlighted, this, [this](const QUrl &url) {
+        emit OnHotSpotCovered(linkTarget(url));
+    });
+    // The click is dispatched once the browser's own mouse handling is over, since what it
+    // does may load another page.
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        const QString target = linkTarget(url);
+        QTimer::singleShot(0, this, [this, target] { HotSpotClick(target); });
+    });
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] {
+                if (m_fields.isEmpty() || m_layoutQueued)
+                    return;
+                m_layoutQueued = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_layoutQueued = false;
+                    layoutFields();
+                });
+            });
 }
+
+THTMLViewer::~THTMLViewer() = default;
 
 QString THTMLViewer::decodePage(const QByteArray &bytes) { return ::decodePage(bytes).text; }
 
-QString THTMLViewer::preparePage(const QString &html) const { return html; }
+QString THTMLViewer::linkTarget(const QUrl &url) const
+{
+    if (url.isEmpty())
+        return {};
+    const int n = PrepTokens::number(url.toString(), linkScheme);
+    if (n >= 0 && n < m_prepared.links.size())
+        return m_prepared.links.at(n);
+    return url.toString();
+}
+
+// ---- Loading -----------------------------------------------------------------------------
+
+void THTMLViewer::clearFields()
+{
+    for (const QPointer<QWidget> &w : std::as_const(m_fields))
+        if (w) {
+            // A field may be the one whose signal is running (a submit that loads a page).
+            w->hide();
+            w->deleteLater();
+        }
+    m_fields.clear();
+    m_fieldPositions.clear();
+    m_clearPositions.clear();
+    for (QButtonGroup *g : std::as_const(m_radioGroups))
+        g->deleteLater();
+    m_radioGroups.clear();
+}
 
 void THTMLViewer::showPage(const QString &html, const QString &folder)
 {
+    clearFields();
+    m_folder = folder;
     setSearchPaths(folder.isEmpty() ? QStringList{} : QStringList{folder});
-    setHtml(preparePage(html));
+    QList<QWidget *> made;
+    m_prepared = preparePage(html, [this, &made](const FormFieldSpec &f) {
+        QWidget *w = createField(f, int(made.size()));
+        made << w;
+        return w->size();
+    });
+    // Controls by field index (hidden fields have none).
+    qsizetype next = 0;
+    for (int i = 0; i < m_prepared.fields.size(); ++i) {
+        QWidget *w = m_prepared.fields.at(i).kind == FormFieldSpec::Hidden ? nullptr : made.value(next++);
+        m_fields << w;
+        if (!w)
+            continue;
+        const FormFieldSpec &f = m_prepared.fields.at(i);
+        w->setProperty("fieldIndex", i);
+        if (f.kind == FormFieldSpec::Submit || f.kind == FormFieldSpec::Image)
+            connect(static_cast<QPushButton *>(w), &QPushButton::clicked, this,
+                    [this, i, form = f.form] { submitForm(form, i); });
+        else if (f.kind == FormFieldSpec::Reset)
+            connect(static_cast<QPushButton *>(w), &QPushButton::clicked, this,
+                    [this, form = f.form] { resetForm(form); });
+        else if (f.kind == FormFieldSpec::Text || f.kind == FormFieldSpec::Password)
+            connect(static_cast<QLineEdit *>(w), &QLineEdit::returnPressed, this,
+                    [this, form = f.form] { submitForm(form); });
+        if (f.kind == FormFieldSpec::Radio) {
+            // Radio buttons of one name in one form exclude each other.
+            QButtonGroup *group = nullptr;
+            for (QButtonGroup *g : std::as_const(m_radioGroups))
+                if (g->property("form").toInt() == f.form && g->property("name").toString() == f.name)
+                    group = g;
+            if (!group) {
+                group = new QButtonGroup(this);
+                group->setProperty("form", f.form);
+                group->setProperty("name", f.name);
+                m_radioGroups << group;
+            }
+            group->addButton(static_cast<QRadioButton *>(w));
+        }
+    }
+    setHtml(m_prepared.html);
+    if (!m_fields.isEmpty() || m_prepared.clearMarks > 0) {
+        findPlaceholders();
+        adjustClearMarks();
+        layoutFields();
+    }
+}
+
+void THTMLViewer::showFile(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    m_documentFile = info.absoluteFilePath();
+    showPage(decodePage(bytes), info.absolutePath());
 }
 
 bool THTMLViewer::LoadDocumentFile(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = f.readAll();
-    const QFileInfo info(path);
-    m_documentFile = info.absoluteFilePath();
-    showPage(decodePage(bytes), info.absolutePath());
+    showFile(path, bytes);
+    addToHistory(m_documentFile);
     return true;
 }
 
@@ -55,6 +204,492 @@ QString THTMLViewer::DocumentTitle() const
 {
     return document()->metaInformation(QTextDocument::DocumentTitle);
 }
+
+// ---- History -----------------------------------------------------------------------------
+
+void THTMLViewer::setHistoryMaxCount(int count)
+{
+    m_historyMaxCount = qMax(0, count);
+    if (m_history.size() > m_historyMaxCount) {
+        m_history = m_history.mid(0, m_historyMaxCount);
+        m_historyIndex = qMin(m_historyIndex, qMax(0, int(m_history.size()) - 1));
+        emit OnHistoryChange();
+    }
+}
+
+void THTMLViewer::addToHistory(const QString &path)
+{
+    if (m_historyMaxCount <= 0)
+        return;
+    // Going to a new page from an older entry drops the newer ones.
+    if (m_historyIndex > 0)
+        m_history.remove(0, qMin(m_historyIndex, int(m_history.size())));
+    m_historyIndex = 0;
+    if (m_history.isEmpty() || m_history.constFirst() != path)
+        m_history.prepend(path);
+    while (m_history.size() > m_historyMaxCount)
+        m_history.removeLast();
+    emit OnHistoryChange();
+}
+
+void THTMLViewer::setHistoryItemIndex(int index)
+{
+    if (index < 0 || index >= m_history.size() || index == m_historyIndex)
+        return;
+    const QString path = m_history.at(index);
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return;
+    m_historyIndex = index;
+    showFile(path, f.readAll());
+    emit OnHistoryChange();
+}
+
+// ---- Links -------------------------------------------------------------------------------
+
+QString THTMLViewer::ExpandLinkPath(const QString &target) const
+{
+    QString s = target.trimmed();
+    if (s.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        s = s.mid(5);
+        if (s.startsWith(QLatin1String("///")))
+            s = s.mid(2);
+        else if (s.startsWith(QLatin1String("//")))
+            s = s.mid(1);
+    }
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (s.isEmpty())
+        return {};
+    if (QDir::isAbsolutePath(s))
+        return QDir::cleanPath(s);
+    const QString base = !m_documentFile.isEmpty() ? QFileInfo(m_documentFile).absolutePath() : m_folder;
+    return QDir::cleanPath(QDir(base).absoluteFilePath(s));
+}
+
+void THTMLViewer::HotSpotClick(const QString &target)
+{
+    bool handled = false;
+    emit OnHotSpotClick(target, &handled);
+    if (!handled)
+        followLink(target);
+}
+
+void THTMLViewer::followLink(const QString &target)
+{
+    if (target.isEmpty())
+        return;
+    if (target.startsWith(QLatin1Char('#'))) {
+        scrollToAnchor(target.mid(1));
+        return;
+    }
+    if (isWebAddress(target)) {
+        QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+        return;
+    }
+    const qsizetype hash = target.indexOf(QLatin1Char('#'));
+    const QString file = hash >= 0 ? target.left(hash) : target;
+    const QString anchor = hash >= 0 ? target.mid(hash + 1) : QString();
+    const QString path = ExpandLinkPath(file);
+    if (!LoadDocumentFile(path)) {
+        Modal::message(QStringLiteral("File not found: ") + file, Modal::Kind::Warning,
+                       Modal::Buttons::Ok, this);
+        return;
+    }
+    if (!anchor.isEmpty())
+        scrollToAnchor(anchor);
+}
+
+// ---- Printing ----------------------------------------------------------------------------
+
+bool THTMLViewer::PrintPages(int from, int to)
+{
+    QPrinter printer;
+    if (!Modal::print(printer, this))
+        return false;
+    PrintPages(from, to, printer);
+    return true;
+}
+
+void THTMLViewer::PrintPages(int from, int to, QPrinter &printer)
+{
+    if (from >= 1 && to >= from)
+        printer.setFromTo(from, to);
+    document()->print(&printer);
+}
+
+// ---- Pictures the viewer draws itself ----------------------------------------------------
+
+QImage THTMLViewer::decoratedImage(const ImageSpec &spec)
+{
+    QImage picture;
+    const QVariant data = QTextBrowser::loadResource(QTextDocument::ImageResource, QUrl(spec.src));
+    if (data.typeId() == QMetaType::QImage)
+        picture = data.value<QImage>();
+    else if (data.typeId() == QMetaType::QPixmap)
+        picture = data.value<QPixmap>().toImage();
+    else if (data.typeId() == QMetaType::QByteArray)
+        picture.loadFromData(data.toByteArray());
+    int w = spec.width > 0 ? spec.width : (picture.isNull() ? 32 : picture.width());
+    int h = spec.height > 0 ? spec.height : (picture.isNull() ? 32 : picture.height());
+    const int b = spec.border;
+    QImage out = transparent(w + 2 * (b + spec.hspace), h + 2 * (b + spec.vspace));
+    QPainter p(&out);
+    const QRect inner(spec.hspace + b, spec.vspace + b, w, h);
+    if (!picture.isNull())
+        p.drawImage(inner, picture);
+    if (b > 0) {
+        const QColor c(spec.color);
+        const QRect outer = inner.adjusted(-b, -b, b, b);
+        p.fillRect(QRect(outer.left(), outer.top(), outer.width(), b), c.isValid() ? c : Qt::black);
+        p.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), b), c.isValid() ? c : Qt::black);
+        p.fillRect(QRect(outer.left(), inner.top(), b, h), c.isValid() ? c : Qt::black);
+        p.fillRect(QRect(inner.right() + 1, inner.top(), b, h), c.isValid() ? c : Qt::black);
+    }
+    return out;
+}
+
+QVariant THTMLViewer::loadResource(int type, const QUrl &name)
+{
+    if (type == QTextDocument::ImageResource) {
+        const QString s = name.toString();
+        int n = PrepTokens::number(s, fieldScheme);
+        if (n >= 0)
+            return transparent(1, 1);
+        n = PrepTokens::number(s, clearScheme);
+        if (n >= 0)
+            return transparent(1, 1);
+        n = PrepTokens::number(s, imageScheme);
+        if (n >= 0 && n < m_prepared.images.size())
+            return decoratedImage(m_prepared.images.at(n));
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+// ---- Form fields -------------------------------------------------------------------------
+
+QWidget *THTMLViewer::createField(const FormFieldSpec &f, int index)
+{
+    QWidget *w = nullptr;
+    const QFontMetrics fm(font());
+    const QString name = f.name.isEmpty() ? QStringLiteral("field%1").arg(index) : f.name;
+    switch (f.kind) {
+    case FormFieldSpec::Text:
+    case FormFieldSpec::Password: {
+        auto *e = new QLineEdit(viewport());
+        e->setText(f.value);
+        if (f.maxLength > 0)
+            e->setMaxLength(f.maxLength);
+        if (f.kind == FormFieldSpec::Password)
+            e->setEchoMode(QLineEdit::Password);
+        const int chars = qBound(2, f.size > 0 ? f.size : 20, 200);
+        e->resize(chars * fm.averageCharWidth() + 12, e->sizeHint().height());
+        w = e;
+        break;
+    }
+    case FormFieldSpec::CheckBox: {
+        auto *c = new QCheckBox(viewport());
+        c->setChecked(f.checked);
+        c->resize(c->sizeHint());
+        w = c;
+        break;
+    }
+    case FormFieldSpec::Radio: {
+        auto *r = new QRadioButton(viewport());
+        r->setChecked(f.checked);
+        r->resize(r->sizeHint());
+        w = r;
+        break;
+    }
+    case FormFieldSpec::Select: {
+        if (f.multiple || f.size > 1) {
+            auto *l = new QListWidget(viewport());
+            l->setSelectionMode(f.multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+            l->addItems(f.optionTexts);
+            for (int i = 0; i < f.optionSelected.size(); ++i)
+                if (f.optionSelected.at(i))
+                    l->item(i)->setSelected(true);
+            const int rows = qMax(f.size, f.multiple ? 4 : 1);
+            int wide = 40;
+            for (const QString &t : f.optionTexts)
+                wide = qMax(wide, fm.horizontalAdvance(t) + 30);
+            l->resize(qMin(wide, 600), rows * (fm.height() + 2) + 6);
+            w = l;
+        } else {
+            auto *c = new QComboBox(viewport());
+            c->addItems(f.optionTexts);
+            const int sel = int(f.optionSelected.indexOf(true));
+            c->setCurrentIndex(sel >= 0 ? sel : (f.optionTexts.isEmpty() ? -1 : 0));
+            c->resize(c->sizeHint());
+            w = c;
+        }
+        break;
+    }
+    case FormFieldSpec::TextArea: {
+        auto *t = new QPlainTextEdit(viewport());
+        t->setPlainText(f.value);
+        const int cols = qBound(2, f.cols > 0 ? f.cols : 20, 200);
+        const int rows = qBound(1, f.rows > 0 ? f.rows : 2, 100);
+        t->resize(cols * fm.averageCharWidth() + 28, rows * fm.lineSpacing() + 12);
+        w = t;
+        break;
+    }
+    case FormFieldSpec::Submit:
+    case FormFieldSpec::Reset: {
+        auto *b = new QPushButton(f.value, viewport());
+        b->resize(b->sizeHint());
+        w = b;
+        break;
+    }
+    case FormFieldSpec::Image: {
+        auto *b = new QPushButton(viewport());
+        b->setFlat(true);
+        QImage im;
+        const QVariant data = QTextBrowser::loadResource(QTextDocument::ImageResource, QUrl(f.src));
+        if (data.typeId() == QMetaType::QByteArray)
+            im.loadFromData(data.toByteArray());
+        else if (data.typeId() == QMetaType::QImage)
+            im = data.value<QImage>();
+        if (!im.isNull()) {
+            b->setIcon(QPixmap::fromImage(im));
+            b->setIconSize(im.size());
+            b->resize(im.size() + QSize(4, 4));
+        } else {
+            b->setText(f.name.isEmpty() ? QStringLiteral("Submit") : f.name);
+            b->resize(b->sizeHint());
+        }
+        w = b;
+        break;
+    }
+    case FormFieldSpec::Hidden:
+        break;
+    }
+    if (!w)
+        return nullptr;
+    w->setObjectName(name);
+    w->setAccessibleName(f.kind == FormFieldSpec::Submit || f.kind == FormFieldSpec::Reset ? f.value : name);
+    w->setEnabled(!f.disabled);
+    w->hide();
+    return w;
+}
+
+QList<QWidget *> THTMLViewer::fieldWidgets() const
+{
+    QList<QWidget *> out;
+    for (const QPointer<QWidget> &w : m_fields)
+        out << w.data();
+    return out;
+}
+
+QStringList THTMLViewer::formEntries(int form, int pressedField) const
+{
+    QStringList out;
+    for (int i = 0; i < m_prepared.fields.size(); ++i) {
+        const FormFieldSpec &f = m_prepared.fields.at(i);
+        if (f.form != form || f.name.isEmpty() || f.disabled)
+            continue;
+        QWidget *w = m_fields.value(i);
+        auto entry = [&](const QString &value) { out << f.name + QLatin1Char('=') + value; };
+        switch (f.kind) {
+        case FormFieldSpec::Hidden: entry(f.value); break;
+        case FormFieldSpec::Text:
+        case FormFieldSpec::Password:
+            if (auto *e = qobject_cast<QLineEdit *>(w)) entry(e->text());
+            break;
+        case FormFieldSpec::TextArea:
+            if (auto *t = qobject_cast<QPlainTextEdit *>(w)) entry(t->toPlainText());
+            break;
+        case FormFieldSpec::CheckBox:
+        case FormFieldSpec::Radio:
+            if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isChecked()) entry(f.value);
+            break;
+        case FormFieldSpec::Select:
+            if (auto *c = qobject_cast<QComboBox *>(w)) {
+                if (c->currentIndex() >= 0) entry(f.optionValues.value(c->currentIndex()));
+            } else if (auto *l = qobject_cast<QListWidget *>(w)) {
+                for (int k = 0; k < l->count(); ++k)
+                    if (l->item(k)->isSelected()) entry(f.optionValues.value(k));
+            }
+            break;
+        case FormFieldSpec::Submit:
+            if (i == pressedField) entry(f.value);
+            break;
+        case FormFieldSpec::Image:
+            if (i == pressedField) {
+                out << f.name + QStringLiteral(".x=0");
+                out << f.name + QStringLiteral(".y=0");
+            }
+            break;
+        case FormFieldSpec::Reset: break;
+        }
+    }
+    return out;
+}
+
+void THTMLViewer::submitForm(int form, int pressedField)
+{
+    const FormSpec spec = form >= 0 && form < m_prepared.forms.size() ? m_prepared.forms.at(form) : FormSpec{};
+    emit OnFormSubmit(spec.action, spec.method, formEntries(form, pressedField));
+}
+
+void THTMLViewer::resetForm(int form)
+{
+    for (int i = 0; i < m_prepared.fields.size(); ++i) {
+        const FormFieldSpec &f = m_prepared.fields.at(i);
+        QWidget *w = m_fields.value(i);
+        if (f.form != form || !w)
+            continue;
+        if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(f.value);
+        else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) t->setPlainText(f.value);
+        else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            const int sel = int(f.optionSelected.indexOf(true));
+            c->setCurrentIndex(sel >= 0 ? sel : (c->count() ? 0 : -1));
+        } else if (auto *l = qobject_cast<QListWidget *>(w)) {
+            for (int k = 0; k < l->count(); ++k) l->item(k)->setSelected(f.optionSelected.value(k));
+        } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+            // Exclusive groups refuse to uncheck their checked button directly.
+            QButtonGroup *g = r->group();
+            if (g) g->setExclusive(false);
+            r->setChecked(f.checked);
+            if (g) g->setExclusive(true);
+        } else if (auto *b = qobject_cast<QCheckBox *>(w)) b->setChecked(f.checked);
+    }
+}
+
+void THTMLViewer::findPlaceholders()
+{
+    m_fieldPositions = QList<int>(m_fields.size(), -1);
+    m_clearPositions = QList<int>(m_prepared.clearMarks, -1);
+    // Pictures stand in the text as object replacement characters: only those are looked at.
+    QTextDocument *doc = document();
+    const QString object(QChar::ObjectReplacementCharacter);
+    for (QTextCursor c = doc->find(object); !c.isNull(); c = doc->find(object, c)) {
+        const QTextCharFormat cf = c.charFormat();
+        if (!cf.isImageFormat())
+            continue;
+        const QString name = cf.toImageFormat().name();
+        int n = PrepTokens::number(name, fieldScheme);
+        if (n >= 0 && n < m_fieldPositions.size()) {
+            m_fieldPositions[n] = c.selectionStart();
+            continue;
+        }
+        n = PrepTokens::number(name, clearScheme);
+        if (n >= 0 && n < m_clearPositions.size())
+            m_clearPositions[n] = c.selectionStart();
+    }
+}
+
+namespace {
+
+void collectFloats(QTextFrame *frame, QAbstractTextDocumentLayout *layout, QList<QPair<int, QRectF>> &out)
+{
+    for (QTextFrame *child : frame->childFrames()) {
+        const auto pos = child->frameFormat().position();
+        if (pos == QTextFrameFormat::FloatLeft || pos == QTextFrameFormat::FloatRight)
+            out.append({int(pos), layout->frameBoundingRect(child)});
+        collectFloats(child, layout, out);
+    }
+}
+
+// The top of the line holding a position, in document coordinates.
+qreal lineTop(QTextDocument *doc, int position, QTextLine *lineOut = nullptr)
+{
+    const QTextBlock b = doc->findBlock(position);
+    QTextLayout *l = b.layout();
+    if (!l)
+        return -1;
+    doc->documentLayout()->blockBoundingRect(b);   // makes sure the block is laid out
+    const QTextLine line = l->lineForTextPosition(position - b.position());
+    if (!line.isValid())
+        return -1;
+    if (lineOut)
+        *lineOut = line;
+    return l->position().y() + line.y();
+}
+
+} // namespace
+
+void THTMLViewer::adjustClearMarks()
+{
+    // A BR CLEAR mark grows to the height that puts what follows below the floating pictures
+    // it clears.
+    QTextDocument *doc = document();
+    QList<QPair<int, QRectF>> floats;
+    bool collected = false;
+    for (int k = 0; k < m_clearPositions.size(); ++k) {
+        const int pos = m_clearPositions.at(k);
+        if (pos < 0)
+            continue;
+        if (!collected) {
+            doc->documentLayout()->documentSize();
+            floats.clear();
+            collectFloats(doc->rootFrame(), doc->documentLayout(), floats);
+            collected = true;
+        }
+        if (floats.isEmpty())
+            return;
+        const qreal top = lineTop(doc, pos);
+        if (top < 0)
+            continue;
+        const QString kind = m_prepared.clearKinds.value(k);
+        qreal bottom = top;
+        for (const auto &[side, rect] : std::as_const(floats)) {
+            const bool matches = kind == QLatin1String("all")
+                || (kind == QLatin1String("left") && side == QTextFrameFormat::FloatLeft)
+                || (kind == QLatin1String("right") && side == QTextFrameFormat::FloatRight);
+            if (matches && rect.top() <= top + 1 && rect.bottom() > bottom)
+                bottom = rect.bottom();
+        }
+        if (bottom <= top + 1)
+            continue;
+        QTextCursor c(doc);
+        c.setPosition(pos);
+        c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+        QTextImageFormat f = c.charFormat().toImageFormat();
+        f.setWidth(1);
+        f.setHeight(std::ceil(bottom - top));
+        c.setCharFormat(f);
+        collected = false;   // what follows has moved
+    }
+}
+
+void THTMLViewer::layoutFields()
+{
+    if (m_fields.isEmpty())
+        return;
+    QTextDocument *doc = document();
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    for (int i = 0; i < m_fields.size(); ++i) {
+        QWidget *w = m_fields.at(i);
+        if (!w)
+            continue;
+        const int pos = m_fieldPositions.value(i, -1);
+        QTextLine line;
+        const qreal top = pos >= 0 ? lineTop(doc, pos, &line) : -1;
+        if (top < 0) {
+            w->hide();
+            continue;
+        }
+        const QTextBlock b = doc->findBlock(pos);
+        const qreal x = b.layout()->position().x() + line.cursorToX(pos - b.position());
+        const qreal y = top + line.ascent() - w->height();
+        w->move(QPointF(x, y).toPoint() - scroll);
+        w->show();
+    }
+}
+
+void THTMLViewer::resizeEvent(QResizeEvent *e)
+{
+    QTextBrowser::resizeEvent(e);
+    layoutFields();
+}
+
+void THTMLViewer::scrollContentsBy(int dx, int dy)
+{
+    QTextBrowser::scrollContentsBy(dx, dy);
+    layoutFields();
+}
+
+// ---- Options -----------------------------------------------------------------------------
 
 void THTMLViewer::setNoSelection(bool on)
 {

@@ -1,17 +1,27 @@
 // The HTML viewer the program shows pages in: a QTextBrowser with the operations the program
 // uses. Links are passed on as the raw HREF text of the page; loading is synchronous; relative
-// names resolve against the shown document's folder.
+// names resolve against the shown document's folder. A page is prepared before it is shown
+// (Pageprep.h) so that what the browser ignores still shows, and the real form controls are
+// laid over the page where its fields stand.
 #pragma once
 
+#include "platform/Pageprep.h"
+
+#include <QPointer>
 #include <QStringList>
 #include <QTextBrowser>
+
+class QButtonGroup;
+class QPrinter;
 
 class THTMLViewer : public QTextBrowser {
     Q_OBJECT
 public:
     explicit THTMLViewer(QWidget *parent = nullptr);
+    ~THTMLViewer() override;
 
-    // Shows a file by path. Returns false when it cannot be read.
+    // Shows a file by path and records it in the history. Returns false when it cannot be read
+    // (the shown page stays).
     bool LoadDocumentFile(const QString &path);
     // Shows a list of lines; the shown document has no file.
     void LoadDocumentLines(const QStringList &lines);
@@ -22,8 +32,29 @@ public:
     QString DocumentTitle() const;
     QString DocumentFile() const { return m_documentFile; }
 
+    // History of shown files, newest first: index 0 is the current entry, 1 the one before.
     int HistoryMaxCount() const { return m_historyMaxCount; }
-    void setHistoryMaxCount(int count) { m_historyMaxCount = qMax(0, count); }
+    void setHistoryMaxCount(int count);
+    int HistoryItemIndex() const { return m_historyIndex; }
+    // Shows the entry of that index; an index out of range is ignored.
+    void setHistoryItemIndex(int index);
+    QStringList HistoryFiles() const { return m_history; }
+
+    // A link target as a full path: "FILE:" forms and relative names are resolved against the
+    // shown document's folder.
+    QString ExpandLinkPath(const QString &target) const;
+    // The folder relative names are resolved against.
+    QString baseFolder() const { return m_folder; }
+
+    // Prints pages from..to of the shown document; the first form asks for the printer.
+    bool PrintPages(int from, int to);
+    void PrintPages(int from, int to, QPrinter &printer);
+
+    // A click on the link with this HREF text: OnHotSpotClick first, then, when nobody handled
+    // it, the viewer follows it itself (a page, an anchor, a web address for the desktop).
+    void HotSpotClick(const QString &target);
+    // What the viewer does with a link nobody handled.
+    void followLink(const QString &target);
 
     // Viewer options.
     void setNoSelection(bool on);
@@ -35,15 +66,53 @@ public:
     // Decodes page bytes as every file the program reads is decoded (TextFiles.h).
     static QString decodePage(const QByteArray &bytes);
 
+    // The page as prepared for the last load, and the controls laid over its fields (null for
+    // hidden fields), for tests and the results of a submit.
+    const PreparedPage &prepared() const { return m_prepared; }
+    QList<QWidget *> fieldWidgets() const;
+    // Sends a form as its submit button would ("name=value" entries in form order).
+    void submitForm(int form, int pressedField = -1);
+    void resetForm(int form);
+    // The entries a submit of the form would send.
+    QStringList formEntries(int form, int pressedField = -1) const;
+
+    // Pictures: the page's own, and those the preparation pass stands in (placeholders, framed
+    // pictures).
+    QVariant loadResource(int type, const QUrl &name) override;
+
+signals:
+    void OnHotSpotCovered(const QString &target);
+    void OnHotSpotClick(const QString &target, bool *handled);
+    void OnFormSubmit(const QString &action, const QString &method, const QStringList &results);
+    void OnHistoryChange();
+
 protected:
-    // The page as shown: the source text is never changed, only what the viewer renders.
-    virtual QString preparePage(const QString &html) const;
+    void resizeEvent(QResizeEvent *e) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void showPage(const QString &html, const QString &folder);
+    void showFile(const QString &path, const QByteArray &bytes);
+    void addToHistory(const QString &path);
+    QWidget *createField(const FormFieldSpec &f, int index);
+    void clearFields();
+    void findPlaceholders();
+    void adjustClearMarks();
+    void layoutFields();
+    QString linkTarget(const QUrl &url) const;
+    QImage decoratedImage(const ImageSpec &spec);
 
     QString m_documentFile;
+    QString m_folder;
     QString m_defaultFont = QStringLiteral("Times New Roman");
     QString m_preFont = QStringLiteral("Courier New");
     int m_historyMaxCount = 0;
+    int m_historyIndex = 0;
+    QStringList m_history;
+    PreparedPage m_prepared;
+    QList<QPointer<QWidget>> m_fields;   // by field index
+    QList<int> m_fieldPositions;         // document position of each field's placeholder, -1 none
+    QList<int> m_clearPositions;
+    QList<QButtonGroup *> m_radioGroups;
+    bool m_layoutQueued = false;
 };

@@ -160,6 +160,13 @@ private slots:
         QTest::newRow("link") << "HL1" << "Link";
         QTest::newRow("pop-up") << "Popup1" << "popUpF";
         QTest::newRow("expert") << "Expert1" << "TablaExpNet";
+        QTest::newRow("base font") << "BaseFontSize1" << "BaseFont";
+        QTest::newRow("type specs") << "Typespecs1" << "FontsOvi";
+        QTest::newRow("form") << "Form2" << "Formas1";
+        QTest::newRow("input") << "Input1" << "Formas2";
+        QTest::newRow("select") << "Select1" << "Formas3";
+        QTest::newRow("option") << "Option1" << "Formas4";
+        QTest::newRow("text area") << "Textarea1" << "Formas5";
     }
 
     // Cancelled, each leaves the page as it was.

@@ -1,0 +1,93 @@
+// Rendering a 1 MB page in the preview (the preparation pass, the browser, the form controls)
+// side by side with a bare QTextBrowser::setHtml of the same page; and the preparation pass
+// alone on a 1 MB and a 10 MB page, to show that it grows with the page's size. One run prints
+// every figure and the ratios.
+//
+//   preview_bench [rounds]
+#include "platform/Pageprep.h"
+#include "platform/THTMLViewer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A page of the 1990s kind: headings, fonts, colours, tables, links, pictures and a form.
+QString makePage(qsizetype size)
+{
+    QString page = QStringLiteral("<HTML><HEAD><TITLE>Benchmark page</TITLE></HEAD>\n"
+                                  "<BODY BGCOLOR=\"#FFFFE0\" TEXT=\"#800000\" LINK=\"#0000FF\">\n"
+                                  "<BASEFONT SIZE=4>\n");
+    int n = 0;
+    while (page.size() < size - 400) {
+        ++n;
+        page += QStringLiteral("<H2><FONT COLOR=\"#008000\">Section %1</FONT></H2>\n"
+                               "<P>Some <B>bold</B>, <I>italic</I> and <STRIKE>old</STRIKE> text with a "
+                               "<A HREF=\"page%1.htm\">link</A> and <FONT SIZE=+1>bigger</FONT> words.\n"
+                               "<TABLE BORDER=1 CELLPADDING=2><TR><TD>cell %1</TD><TD BGCOLOR=\"#E0E0FF\">"
+                               "value</TD></TR></TABLE>\n")
+                    .arg(n);
+        if (n % 50 == 0)
+            page += QStringLiteral("<FORM ACTION=\"/cgi/f%1\"><INPUT NAME=a%1 VALUE=x> "
+                                   "<INPUT TYPE=CHECKBOX NAME=c%1> <INPUT TYPE=SUBMIT></FORM>\n").arg(n);
+        if (n % 20 == 0)
+            page += QStringLiteral("<IMG SRC=\"missing.gif\" BORDER=2 HSPACE=4 WIDTH=20 HEIGHT=20><BR CLEAR=ALL>\n");
+    }
+    page += QStringLiteral("</BODY></HTML>\n");
+    return page;
+}
+
+template <typename F>
+double medianMs(int rounds, F &&run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+
+    const QString page1 = makePage(1 << 20);
+    const QString page10 = makePage(10 << 20);
+
+    THTMLViewer viewer;
+    viewer.resize(800, 600);
+    QTextBrowser bare;
+    bare.resize(800, 600);
+    // Both lay the whole page out, as showing it would.
+    const double viewerMs = medianMs(rounds, [&] {
+        viewer.LoadDocumentBuffer(page1);
+        viewer.document()->documentLayout()->documentSize();
+    });
+    const double bareMs = medianMs(rounds, [&] {
+        bare.setHtml(page1);
+        bare.document()->documentLayout()->documentSize();
+    });
+    std::printf("render 1 MB page: preview %.1f ms, bare QTextBrowser::setHtml %.1f ms, ratio %.2f (goal <= 1.5)\n",
+                viewerMs, bareMs, viewerMs / bareMs);
+    std::printf("  controls laid over the page: %d\n", int(viewer.prepared().fields.size()));
+
+    const double prep1 = medianMs(rounds, [&] { preparePage(page1); });
+    const double prep10 = medianMs(qMax(1, rounds / 2), [&] { preparePage(page10); });
+    std::printf("preparation pass: 1 MB %.1f ms, 10 MB %.1f ms, ratio %.2f (goal <= 12)\n",
+                prep1, prep10, prep10 / prep1);
+    return 0;
+}

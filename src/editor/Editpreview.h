@@ -1,0 +1,53 @@
+// What the editing window reads from the links of its rendered page, and the pages it builds
+// from them: plain functions, no widget.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A video link: "left, top, width, height, file name"; missing numbers take 100, 100, 320, 240.
+struct AviTarget {
+    int left = 100, top = 100, width = 320, height = 240;
+    QString fileName;
+};
+// Throws ProgramError "'%s' is not a valid integer value" for a number that is no integer.
+AviTarget parseAviTarget(const QString &target);
+
+// How a clicked link is dispatched.
+struct LinkKind {
+    bool localFile = false;   // no scheme (first colon absent or at the first two characters) or "FILE:"
+    QString path;             // local file: the target up to its first blank
+    QString parameters;       // local file: from the first blank (included) to the end
+    QString extension;        // from the last dot after the last folder separator or colon, upper case
+    bool program = false;     // a local ".EXE" link
+    bool popup = false;       // ends in ".POP"
+    bool print = false;       // "PRINTFORM"
+};
+LinkKind analyseLink(const QString &target);
+
+// The text a pop-up link shows: the target without its ".POP".
+QString popupText(const QString &target);
+
+// A sound link: the file name as written (case, folders and whole extension kept) and whether
+// it loops (" LOOP=INFINITE" after the name).
+struct SoundLink {
+    QString fileName;
+    bool loop = false;
+};
+SoundLink soundLink(const QString &target);
+
+// The results page of a submitted form, line by line; the action and the entries are escaped.
+QStringList composeFormResults(const QString &action, const QStringList &entries);
+
+// The progress caption's percentage: 0 without a position or a length, and outside 0..100.
+int progressPercent(qint64 position, qint64 length);
+// The thumb's left edge for a percentage.
+int thumbLeftFor(int percent, int sliderWidth, int thumbWidth);
+
+// Where a thumb at thumbLeft seeks to, and the percentage the caption shows. A slider no wider
+// than its thumb seeks to the start.
+struct SeekValues {
+    qint64 position = 0;
+    int percent = 0;
+};
+SeekValues seekValues(int thumbLeft, int sliderWidth, int thumbWidth, qint64 length);

@@ -1,0 +1,82 @@
+// The FORM dialog, and what the five form-element dialogs share: the page's folder for the
+// file fields, and how a form's NAME and VALUE are written.
+#pragma once
+
+#include "markup/ElementDialog.h"
+
+class QGroupBox;
+class QLineEdit;
+class QComboBox;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+
+// " NAME=value" with the trimmed value, bare when it can stand so and in double quotes when it
+// holds a blank, a quote, "<", ">", "=" or "`" (a double quote inside as &quot;), so that
+// "Send now" stays one value. Empty when the trimmed value is empty.
+QString formAttribute(const QString &name, const QString &value);
+
+// How a chosen file is written: relative to the page's folder when it lies inside it (case and
+// subfolders kept), otherwise as chosen.
+QString pageRelativeName(const QString &chosen, const QString &pageFolder);
+
+class TMain;
+// The folder of the active editing window's page, for the file fields; empty when untitled.
+QString activePageFolder(TMain *main);
+
+// The base of the form-element dialogs: the HTML 3.0 mode and file rows whose chooser writes a
+// file inside the page's folder relative to it.
+class FormDialog : public ElementDialog {
+    Q_OBJECT
+public:
+    FormDialog(QWidget *owner, const QString &objectName, const QString &caption);
+    // The folder of the page the element goes into; empty for an untitled page.
+    QString pageFolder;
+    // Whether the dialog runs in its HTML 3.0 mode (TagText came in as "3").
+    bool html3() const { return m_html3; }
+
+protected:
+    void applyVariant(const QString &code) override;
+    QLineEdit *pageFileRow(const QString &objectName, const QString &label, const QString &filter,
+                           const QString &buttonName, const QString &buttonHint,
+                           QGridLayout *grid = nullptr);
+    // Makes a chooser button put a chosen file into the field, named for the page.
+    void chooseFor(QToolButton *button, QLineEdit *field, const QString &filter);
+
+private:
+    bool m_html3 = false;
+};
+
+struct FormFields {
+    QString action;
+    bool post = false, get = false;
+    QString encodeType;   // as typed or picked: not lower-cased
+    QString script;
+};
+
+// "<FORM " then " METHOD=GET" or " METHOD=POST", " ACTION=\"...\"", " ENCTYPE=\"...\"",
+// " SCRIPT=\"...\"", ">" and a line break.
+QString composeForm(const FormFields &f);
+
+class TFormas1 : public FormDialog {
+    Q_OBJECT
+public:
+    explicit TFormas1(QWidget *owner);
+    QLineEdit *EForm = nullptr;
+    QToolButton *Simage = nullptr;
+    QComboBox *Cencode = nullptr;
+    QGroupBox *CMet = nullptr;
+    QRadioButton *RPost = nullptr, *RGet = nullptr;
+    QWidget *Panel1 = nullptr;
+    QLineEdit *Escript = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    FormFields fields() const;
+
+protected:
+    void applyVariant(const QString &code) override;
+    bool acceptable() override;
+    void compose() override;
+};
+
+// The dialog while its builder shows it; null otherwise.
+extern TFormas1 *Formas1;

@@ -1,0 +1,58 @@
+// The HTML 3.0 TABLE dialog: alignment, width and its units, the Clear Type, No Flow, No Wrap,
+// Border, the decimal point and the column specification, and an optional caption.
+#pragma once
+
+#include "markup/Cleartype.h"
+#include "markup/ElementDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+struct Tabla1Fields {
+    QString alignment;   // the chosen entry as listed ("Center"), empty when none is chosen
+    QString width;
+    QString units;       // "Relative", "Pixels", "En" or empty
+    ClearTypeFields clear;
+    bool noFlow = false, noWrap = false, border = false;
+    QString decimalPoint;
+    QString columnSpec;
+    QString captionText;
+    QString captionAlign; // "Top", "Left", "Right", "Bottom" or empty
+};
+
+// "<TABLE ALIGN=center WIDTH=80 UNITS=en CLEAR=left NOFLOW NOWRAP BORDER DP=\".\"
+// COLSPEC=\"L20 C30\">\n", then, when a caption text is given, "<CAPTION ALIGN=top>text
+// </CAPTION>\n" ("<CAPTION >" when no caption alignment is chosen). Entries of the lists are
+// written in lower case.
+QString composeTabla1(const Tabla1Fields &f);
+
+// The entries of the three lists, in their order.
+QStringList tablaAlignmentEntries();
+QStringList tablaUnitEntries();
+QStringList tablaCaptionAlignEntries();
+
+class Ttabla1 : public ElementDialog {
+    Q_OBJECT
+public:
+    explicit Ttabla1(QWidget *owner);
+    QComboBox *Calignment = nullptr;
+    QCheckBox *CNW = nullptr, *CNF = nullptr;
+    QLineEdit *ETW = nullptr;
+    QComboBox *CWi = nullptr;
+    QCheckBox *CB = nullptr;
+    TClearType *Gclear = nullptr;
+    QLineEdit *ECS = nullptr, *EDP = nullptr;
+    QGroupBox *GroupBox1 = nullptr;   // "Caption"
+    QLineEdit *ECT = nullptr;
+    QComboBox *Cal2 = nullptr;
+    Tabla1Fields fields() const;
+
+protected:
+    bool acceptable() override;
+    void compose() override;
+};
+
+// The dialog while its builder shows it; null otherwise.
+extern Ttabla1 *tabla1;

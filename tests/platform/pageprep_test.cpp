@@ -1,0 +1,244 @@
+// The viewer's preparation pass and what the editing window reads from links.
+#include "editor/Editpreview.h"
+#include "platform/Application.h"
+#include "platform/Pageprep.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString prep(const char *html) { return preparePage(QString::fromUtf8(html)).html; }
+
+} // namespace
+
+TEST(Pageprep, ShowsWhatTheBrowserIgnores)
+{
+    struct Case {
+        const char *html;
+        const char *expected;   // a piece the prepared page must hold
+    } cases[] = {
+        {"<body text=\"FF0000\"><p>x</p></body>", "<body style=\"color:#FF0000;\">"},
+        {"<body text=#00ff00 style=\"margin:0\"><p>x</p>", "style=\"color:#00ff00;margin:0\""},
+        {"<p>a<strike>gone</strike>b</p>", "a<s>gone</s>b"},
+        // BASEFONT sizes the rest of its element; relative FONT sizes count from it.
+        {"<body><basefont size=5>big<font size=+1>bigger</font></body>",
+         "<font size=\"5\">big<font size=\"6\">bigger</font></font>"},
+        {"<head><basefont size=2></head><body>small<font size=-3>tiny</font></body>",
+         "<body><font size=\"2\">small<font size=\"1\">tiny</font></font></body>"},
+        {"<p><font size=\"+2\">rel</font></p>", "<font size=\"5\">rel</font>"},
+        {"<p>1 &lt; 2 &amp; 3</p>", "1 &lt; 2 &amp; 3"},
+    };
+    for (const Case &c : cases)
+        EXPECT_TRUE(prep(c.html).contains(QString::fromUtf8(c.expected)))
+            << c.html << "\n-> " << prep(c.html).toStdString();
+}
+
+TEST(Pageprep, DropsScriptsAndCommentsKeepsStyleAndTitle)
+{
+    const QString out = prep("<html><head><title>T &amp; U</title><style>p > b { color: red }</style>"
+                             "<script>document.write('<b>no</b>')</script></head>"
+                             "<body><!-- hidden <b>comment</b> --><p>seen</p></body></html>");
+    EXPECT_TRUE(out.contains(QStringLiteral("<title>T &amp; U</title>")));
+    EXPECT_TRUE(out.contains(QStringLiteral("p > b { color: red }")));
+    EXPECT_FALSE(out.contains(QStringLiteral("no")));
+    EXPECT_FALSE(out.contains(QStringLiteral("comment")));
+    EXPECT_TRUE(out.contains(QStringLiteral("<p>seen</p>")));
+}
+
+TEST(Pageprep, LinksKeepThePagesOwnHrefText)
+{
+    const PreparedPage p = preparePage(QStringLiteral(
+        "<a href=\"10, 20,160,120, My Clip.avi\">v</a><a href='Hello &amp; bye.POP'>p</a>"
+        "<a name=top>anchor</a><a href=\"page.htm#top\">h</a>"));
+    ASSERT_EQ(p.links.size(), 3);
+    EXPECT_EQ(p.links[0], QStringLiteral("10, 20,160,120, My Clip.avi"));
+    EXPECT_EQ(p.links[1], QStringLiteral("Hello & bye.POP"));
+    EXPECT_EQ(p.links[2], QStringLiteral("page.htm#top"));
+    EXPECT_TRUE(p.html.contains(QStringLiteral("href=\"vl:0\"")));
+    EXPECT_TRUE(p.html.contains(QStringLiteral("name=\"top\"")));
+    EXPECT_EQ(PrepTokens::number(QStringLiteral("vl:2"), QStringLiteral("vl")), 2);
+    EXPECT_EQ(PrepTokens::number(QStringLiteral("vlfield:2"), QStringLiteral("vl")), -1);
+}
+
+TEST(Pageprep, PicturesWithBorderOrSpaceAndBrClear)
+{
+    const PreparedPage p = preparePage(QStringLiteral(
+        "<body text=#112233 link=#0000AA><img src=a.gif border=2 hspace=5 width=20 height=10 align=left>"
+        "<a href=x.htm><img src=b.gif border=1></a><img src=c.gif width=4>"
+        "<br clear=left>after<br clear=bogus><br></body>"));
+    ASSERT_EQ(p.images.size(), 2);
+    EXPECT_EQ(p.images[0].src, QStringLiteral("a.gif"));
+    EXPECT_EQ(p.images[0].color, QStringLiteral("#112233"));
+    EXPECT_EQ(p.images[1].color, QStringLiteral("#0000AA"));   // a linked picture's border
+    // The placeholder is the picture with its border and space around it.
+    EXPECT_TRUE(p.html.contains(QStringLiteral("src=\"vlimg:0\" width=\"34\" height=\"14\"")));
+    EXPECT_TRUE(p.html.contains(QStringLiteral("align=\"left\"")));
+    EXPECT_TRUE(p.html.contains(QStringLiteral("<img src=\"c.gif\" width=\"4\">")));
+    EXPECT_EQ(p.clearMarks, 1);
+    EXPECT_EQ(p.clearKinds, QStringList{QStringLiteral("left")});
+}
+
+TEST(Pageprep, FormFieldsInPageOrder)
+{
+    const PreparedPage p = preparePage(QStringLiteral(
+        "<form action=\"/cgi/order\" method=post>"
+        "<input name=who value=\"Ann\" size=10><input type=password name=pw>"
+        "<input type=checkbox name=news checked><input type=radio name=r value=1>"
+        "<input type=radio name=r value=2 checked><input type=hidden name=h value=v>"
+        "<select name=s><option>One<option value=2 selected>Two</select>"
+        "<textarea name=t rows=3 cols=30>line &amp; more</textarea>"
+        "<input type=submit name=go value=Send><input type=reset><input type=image name=map src=m.gif>"
+        "</form><input name=outside>"));
+    ASSERT_EQ(p.forms.size(), 1);
+    EXPECT_EQ(p.forms[0].action, QStringLiteral("/cgi/order"));
+    EXPECT_EQ(p.forms[0].method, QStringLiteral("post"));
+    using K = FormFieldSpec;
+    const QList<K::Kind> kinds{K::Text, K::Password, K::CheckBox, K::Radio, K::Radio, K::Hidden,
+                               K::Select, K::TextArea, K::Submit, K::Reset, K::Image, K::Text};
+    ASSERT_EQ(p.fields.size(), kinds.size());
+    for (int i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(p.fields[i].kind, kinds[i]) << i;
+    EXPECT_EQ(p.fields[0].value, QStringLiteral("Ann"));
+    EXPECT_EQ(p.fields[0].size, 10);
+    EXPECT_TRUE(p.fields[2].checked);
+    EXPECT_EQ(p.fields[2].value, QStringLiteral("on"));
+    EXPECT_EQ(p.fields[6].optionTexts, (QStringList{QStringLiteral("One"), QStringLiteral("Two")}));
+    EXPECT_EQ(p.fields[6].optionValues, (QStringList{QStringLiteral("One"), QStringLiteral("2")}));
+    EXPECT_EQ(p.fields[6].optionSelected, (QList<bool>{false, true}));
+    EXPECT_EQ(p.fields[7].value, QStringLiteral("line & more"));
+    EXPECT_EQ(p.fields[9].value, QStringLiteral("Reset"));
+    EXPECT_EQ(p.fields[11].form, -1);
+    // Every field but the hidden one has a placeholder of its estimated size.
+    for (int i = 0; i < p.fields.size(); ++i)
+        EXPECT_EQ(p.html.contains(PrepTokens::field(i) + QLatin1Char('"')), p.fields[i].kind != K::Hidden) << i;
+    const QSize s = estimatedFieldSize(p.fields[0]);
+    EXPECT_TRUE(p.html.contains(QStringLiteral("src=\"vlfield:0\" width=\"%1\" height=\"%2\"").arg(s.width()).arg(s.height())));
+}
+
+TEST(Pageprep, MalformedAndLargeInput)
+{
+    // Unclosed tags, stray end tags and odd quoting are the parser's business.
+    const PreparedPage p = preparePage(QStringLiteral("<table><tr><td>a<td>b</table></b></i><a href=\"x y>z</a><p"));
+    EXPECT_TRUE(p.html.contains(QStringLiteral("<td>a</td><td>b</td>")));
+    QString big;
+    for (int i = 0; i < 20000; ++i)
+        big += QStringLiteral("<p><a href=\"p%1.htm\">link %1</a></p>").arg(i);
+    EXPECT_EQ(preparePage(big).links.size(), 20000);
+}
+
+TEST(AviTarget, NumbersAndFileName)
+{
+    struct Case {
+        const char *target;
+        int left, top, width, height;
+        const char *file;
+    } cases[] = {
+        {",,,,clip.avi", 100, 100, 320, 240, "clip.avi"},
+        {"10,20,160,120,clip.avi", 10, 20, 160, 120, "clip.avi"},
+        {" 10 , 20 ,160, 120 ,  Movies/My Clip.AVI ", 10, 20, 160, 120, "Movies/My Clip.AVI"},
+        {"clip.avi", 100, 100, 320, 240, "clip.avi"},
+        {"5,,,7,a.avi", 5, 100, 320, 7, "a.avi"},
+        {"-3,+4,63,1,a.avi", -3, 4, 63, 1, "a.avi"},
+    };
+    for (const Case &c : cases) {
+        const AviTarget t = parseAviTarget(QString::fromUtf8(c.target));
+        EXPECT_EQ(t.left, c.left) << c.target;
+        EXPECT_EQ(t.top, c.top) << c.target;
+        EXPECT_EQ(t.width, c.width) << c.target;
+        EXPECT_EQ(t.height, c.height) << c.target;
+        EXPECT_EQ(t.fileName, QString::fromUtf8(c.file)) << c.target;
+    }
+    try {
+        parseAviTarget(QStringLiteral("10,2x,1,1,a.avi"));
+        ADD_FAILURE() << "no error";
+    } catch (const ProgramError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'2x' is not a valid integer value"));
+    }
+}
+
+TEST(LinkKind, DispatchTests)
+{
+    struct Case {
+        const char *target;
+        bool local, program, popup, print;
+        const char *ext, *path, *params;
+    } cases[] = {
+        {"tool.exe -s /x", true, true, false, false, "", "tool.exe", " -s /x"},   // a dot before a folder separator is no extension
+        {"http://host/setup.exe", false, false, false, false, ".EXE", "", ""},
+        {"file:/opt/x.EXE", true, true, false, false, ".EXE", "file:/opt/x.EXE", ""},
+        {"see FILE:x.exe", false, false, false, false, ".EXE", "", ""},   // "FILE:" only at the start
+        {"http://a/FILE:x.exe", false, false, false, false, ".EXE", "", ""},        // "FILE:" only at the start
+        {"Page.Htm", true, false, false, false, ".HTM", "Page.Htm", ""},
+        {"page.html", true, false, false, false, ".HTML", "page.html", ""},
+        {"page.htm#top", true, false, false, false, ".HTM#TOP", "page.htm#top", ""},
+        {"sub.dir/readme", true, false, false, false, "", "sub.dir/readme", ""},
+        {"Look at this.pop", true, false, true, false, ".POP", "Look", " at this.pop"},
+        {"PrintForm", true, false, false, true, "", "PrintForm", ""},
+        {"c:\\win\\help.hlp", true, false, false, false, ".HLP", "c:\\win\\help.hlp", ""},
+    };
+    for (const Case &c : cases) {
+        const LinkKind k = analyseLink(QString::fromUtf8(c.target));
+        EXPECT_EQ(k.localFile, c.local) << c.target;
+        EXPECT_EQ(k.program, c.program) << c.target;
+        EXPECT_EQ(k.popup, c.popup) << c.target;
+        EXPECT_EQ(k.print, c.print) << c.target;
+        EXPECT_EQ(k.extension, QString::fromUtf8(c.ext)) << c.target;
+        EXPECT_EQ(k.path, QString::fromUtf8(c.path)) << c.target;
+        EXPECT_EQ(k.parameters, QString::fromUtf8(c.params)) << c.target;
+    }
+    EXPECT_EQ(popupText(QStringLiteral("Hello there.POP")), QStringLiteral("Hello there"));
+}
+
+TEST(SoundLink, NameKeepsCaseFoldersAndExtension)
+{
+    struct Case {
+        const char *target, *file;
+        bool loop;
+    } cases[] = {
+        {"Sounds/Bell.Wav", "Sounds/Bell.Wav", false},
+        {"tune.midi.mid", "tune.midi.mid", false},
+        {"SRC=\"Loop Me.wav LOOP=INFINITE\"", "Loop Me.wav", true},
+        {"src='a.wav' loop=infinite", "a.wav", true},
+    };
+    for (const Case &c : cases) {
+        const SoundLink s = soundLink(QString::fromUtf8(c.target));
+        EXPECT_EQ(s.fileName, QString::fromUtf8(c.file)) << c.target;
+        EXPECT_EQ(s.loop, c.loop) << c.target;
+    }
+}
+
+TEST(FormResults, FiveLinesForTwoFieldsAndEscaped)
+{
+    const QStringList lines = composeFormResults(QStringLiteral("/cgi/a?b=1&c=<2>"),
+                                                 {QStringLiteral("name=Ann"), QStringLiteral("note=<b>\"hi\"</b>")});
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("<center><h1>/cgi/a?b=1&amp;c=&lt;2&gt;</h1><TABLE BORDER=2 CELLSPACING=3>"));
+    EXPECT_EQ(lines[1], QStringLiteral("<tr><td>name=Ann</td></tr>"));
+    EXPECT_EQ(lines[2], QStringLiteral("<tr><td>note=&lt;b&gt;&quot;hi&quot;&lt;/b&gt;</td></tr>"));
+    EXPECT_EQ(lines[3], QStringLiteral("<tr><td align=center colspan=2><h3><A HREF=\"PrintForm\">Print</A></h3></td></tr>"));
+    EXPECT_EQ(lines[4], QStringLiteral("</table></center>"));
+}
+
+TEST(VideoProgress, PercentThumbAndSeek)
+{
+    EXPECT_EQ(progressPercent(0, 1000), 0);
+    EXPECT_EQ(progressPercent(500, 0), 0);
+    EXPECT_EQ(progressPercent(505, 1000), 51);
+    EXPECT_EQ(progressPercent(1000, 1000), 100);
+    EXPECT_EQ(progressPercent(1200, 1000), 0);
+    EXPECT_EQ(progressPercent(-5, 1000), 0);
+    EXPECT_EQ(thumbLeftFor(50, 109, 9), 50);
+    EXPECT_EQ(thumbLeftFor(100, 109, 9), 100);
+
+    const SeekValues half = seekValues(50, 109, 9, 8000);
+    EXPECT_EQ(half.position, 4000);
+    EXPECT_EQ(half.percent, 50);
+    EXPECT_EQ(seekValues(1, 109, 9, 8000).position, 0);       // q exactly 1: the start
+    EXPECT_EQ(seekValues(99, 109, 9, 8000).position, 7920);
+    EXPECT_EQ(seekValues(120, 109, 9, 8000).position, 8000);   // never past the end
+    // A 63-pixel video: the slider is exactly as wide as its thumb.
+    const SeekValues none = seekValues(1, 9, 9, 8000);
+    EXPECT_EQ(none.position, 0);
+    EXPECT_EQ(none.percent, 0);
+    EXPECT_EQ(seekValues(1, 5, 9, 8000).position, 0);
+}
