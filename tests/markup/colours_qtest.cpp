@@ -12,6 +12,7 @@
 #include "markup/PicturePicker.h"
 #include "markup/Tags.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -241,7 +242,7 @@ private slots:
         openPage(QString(), site + QStringLiteral("index.htm"));
         ModalScript script;
         QStringList listed;
-        QString field;
+        QString field, unchosen;
         bool previewed = false, pickerHidden = false;
         script.answerDialog([&](QDialog &d) {
             auto *picker = d.findChild<PicturePicker *>(QStringLiteral("abrir"));
@@ -252,6 +253,11 @@ private slots:
                 return false;
             for (int i = 0; i < model->rowCount(root); ++i)
                 listed << model->fileName(model->index(i, 0, root));
+            // The list taking the focus makes a file current, which is no choice of the user's.
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(picker->FileListBox1, &focusIn);
+            unchosen = picker->FileListBox1->currentIndex().isValid() ? child<QLineEdit>(d, "EImage")->text()
+                                                                     : QStringLiteral("no current file");
             const QModelIndex upper = model->index(pics + QStringLiteral("Upper.GIF"));
             picker->FileListBox1->scrollTo(upper);
             QTest::mouseClick(picker->FileListBox1->viewport(), Qt::LeftButton, {},
@@ -266,6 +272,7 @@ private slots:
         main->imagenNetscape({}, QString());
         listed.sort();
         QCOMPARE(listed, (QStringList{"Mixed.Bmp", "Upper.GIF", "lower.jpg"}));
+        QCOMPARE(unchosen, QString());
         QCOMPARE(field, pics + QStringLiteral("Upper.GIF"));
         QVERIFY(previewed);
         QVERIFY(pickerHidden);
