@@ -246,6 +246,41 @@ private slots:
         QVERIFY(script.messages().isEmpty());
     }
 
+    void previewOfAnUntitledPage()
+    {
+        ModalScript script;
+        main->NewClick();
+        Tedicion *ed = main->activeEditor();
+        ed->Memo1->setPlainText(QStringLiteral("<title>Untitled</title><p>n</p>"));
+        QDir::setCurrent(QDir::tempPath());
+        const QString before = QDir::currentPath();
+        main->display->click();
+        Tedicion *p = main->editors().constLast();
+        QVERIFY(p != ed);
+        QVERIFY(!p->showsSource());
+        QVERIFY(p->nombre->text().isEmpty());
+        QCOMPARE(p->windowTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(QDir::currentPath(), before);
+        QCOMPARE(script.unexpected(), 0);
+    }
+
+    void pageLinksByExtension()
+    {
+        ModalScript script;
+        write(QStringLiteral("Beta.HTM"), "<title>Beta</title><p>b</p>");
+        write(QStringLiteral("gamma.html"), "<title>Gamma</title><p>g</p>");
+        Tedicion *ed = open(QStringLiteral("a.htm"), "<title>Alpha</title><p>a</p>");
+        main->display2->click();
+        // ".htm" in any case: the window loads it and takes its title.
+        ed->Viewer->HotSpotClick(QStringLiteral("Beta.HTM"));
+        QCOMPARE(ed->Viewer->DocumentFile(), path(QStringLiteral("Beta.HTM")));
+        QCOMPARE(ed->windowTitle(), QStringLiteral("Beta"));
+        // ".html" is the viewer's own to follow.
+        ed->Viewer->HotSpotClick(QStringLiteral("gamma.html"));
+        QCOMPARE(ed->Viewer->DocumentFile(), path(QStringLiteral("gamma.html")));
+        QCOMPARE(script.unexpected(), 0);
+    }
+
     void previewTwice()
     {
         ModalScript script;
