@@ -107,6 +107,9 @@ int child(const QString &kind, const QString &file)
     QElapsedTimer t;
     t.start();
     main->OpenHTM(file);
+    // A large page comes in parts.
+    while (!main->activeEditor() || main->activeEditor()->isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     ms = t.elapsed();
     std::printf("%lld %lld\n", ms, statusKb("VmHWM:") - base);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QToolButton>
@@ -29,6 +30,12 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QThread>
+#include <memory>
+#include <QRandomGenerator>
+#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -91,8 +98,9 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(false);
-    // The window keeps its own one-level undo.
-    Memo1->setUndoRedoEnabled(false);
+    // The window keeps its own one-level undo over the editor's record of changes; the
+    // editor's own undo and redo keys are taken away from it below.
+    Memo1->setUndoRedoEnabled(true);
     // The selection stays visible while another window has the focus.
     QPalette mp = Memo1->palette();
     mp.setColor(QPalette::Inactive, QPalette::Highlight, mp.color(QPalette::Active, QPalette::Highlight));
@@ -125,22 +133,47 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
                 a->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
     applyEditorAppearance();
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        if (!skipChange)
-            m_pristine = false;
+        if (m_loading && !m_inPart) {
+            // A change that came past the guards while the page was coming in: the rest goes
+            // in, and the page counts as changed (the change itself cannot be undone).
+            finishLoading();
+            modified = true;
+            Deshacer1->setEnabled(true);
+            m_state = ++m_stateCount;
+            return;
+        }
         Memo1Change();
+    });
+    connect(Memo1->document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
+        // The editor may report more than what changed (a paste reports the rest of the
+        // page); the text that came in is at most what the page grew by.
+        if (!m_inPart && added > 0)
+            updateWrapMode(from, qMax(0, added - removed));
     });
 
     // FormCreate
     skipChange = true;
     Viewer->setHistoryMaxCount(9);
-    undoCurrent.clear();
-    undoPrevious.clear();
     ajustaVentana();
     FormActivate();
 }
 
 // A window taken down without closing (the program ending) lets go of the player too.
-Tedicion::~Tedicion() { controlMultimedia(); }
+Tedicion::~Tedicion()
+{
+    controlMultimedia();
+    if (m_preparing) {
+        m_preparing->wait();
+        delete m_preparing;
+    }
+}
+
+QString Tedicion::memoText() const
+{
+    // A page still coming in is put in whole first.
+    const_cast<Tedicion *>(this)->finishLoading();
+    return wholeText();
+}
 
 void Tedicion::buildMenus()
 {
@@ -266,7 +299,57 @@ void Tedicion::applyEditorAppearance()
 
 // ---- Text and file -----------------------------------------------------------------------
 
-QString Tedicion::memoText() const
+namespace {
+
+// Closes one tracked change in the editor's undo record: a step of its own that does
+// nothing, so that the next edit never merges into the change before it.
+class StepMark : public QAbstractUndoItem {
+public:
+    void undo() override {}
+    void redo() override {}
+};
+
+// The characters the editor would take as line breaks, and where their stand-ins come from:
+// lone low surrogates first (decoded text never holds them, nor does text typed or pasted
+// through the clipboard), the private-use area after them.
+constexpr char16_t breakingChars[] = {u'\u2029', u'\uFDD0', u'\uFDD1'};
+
+// The stand-ins for a text: those already in use stay, further ones are new.
+QList<QPair<QChar, QChar>> chooseStandIns(const QString &text, QList<QPair<QChar, QChar>> out = {})
+{
+    QList<char16_t> needed;
+    for (const char16_t c : breakingChars) {
+        const bool mapped = std::any_of(out.cbegin(), out.cend(), [c](const auto &m) { return m.first == QChar(c); });
+        if (!mapped && text.contains(QChar(c)))
+            needed << c;
+    }
+    if (needed.isEmpty())
+        return out;
+    // One pass marks which candidates the page holds.
+    constexpr char16_t first = 0xDC00, last = 0xF8FF;
+    std::vector<bool> used(last - first + 1, false);
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= first && u <= last)
+            used[u - first] = true;
+    }
+    for (const auto &m : std::as_const(out))
+        if (m.second.unicode() >= first && m.second.unicode() <= last)
+            used[m.second.unicode() - first] = true;
+    char16_t next = first;
+    for (const char16_t c : std::as_const(needed)) {
+        while (next <= last && used[next - first])
+            ++next;
+        if (next > last)
+            break;   // every candidate is in the page: the character stays a line break
+        out.append({QChar(c), QChar(next++)});
+    }
+    return out;
+}
+
+} // namespace
+
+QString Tedicion::wholeText() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them.
     QString s = Memo1->document()->toRawText();
@@ -276,65 +359,286 @@ QString Tedicion::memoText() const
     return s;
 }
 
-QString Tedicion::shownText(const QString &pageText) const
+size_t Tedicion::digestOf(const QByteArray &bytes)
 {
-    QString s = pageText;
-    for (const auto &[page, standIn] : m_standIns)
-        s.replace(page, standIn);
-    return s;
+    // Seeded once per run, so that no file can be made to match another on purpose.
+    static const size_t seed = size_t(QRandomGenerator::system()->generate64());
+    return qHash(bytes, seed);
 }
 
-void Tedicion::loadPage(const PageDocument &doc, const QByteArray &bytes)
+Tedicion::PreparedPage Tedicion::preparePage(const PageDocument &doc, const QByteArray &bytes)
 {
-    m_format = doc.format;
-    m_standIns.clear();
-    char16_t standIn = 0xF8FF;
-    for (const char16_t c : {u'\u2029', u'\uFDD0', u'\uFDD1'}) {
-        if (!doc.text.contains(QChar(c)))
-            continue;
-        while (standIn > 0xE000 && doc.text.contains(QChar(standIn)))
-            --standIn;
-        m_standIns.append({QChar(c), QChar(standIn--)});
+    PreparedPage p;
+    p.format = doc.format;
+    p.standIns = chooseStandIns(doc.text);
+    p.text = doc.text;
+    for (const auto &[page, standIn] : std::as_const(p.standIns))
+        p.text.replace(page, standIn);
+    p.size = bytes.size();
+    p.digest = digestOf(bytes);
+    for (qsizetype at = 0; at < p.text.size() && !p.longLines;) {
+        qsizetype brk = p.text.indexOf(QLatin1Char('\n'), at);
+        if (brk < 0)
+            brk = p.text.size();
+        p.longLines = brk - at >= longLine;
+        at = brk + 1;
     }
-    skipChange = true;
-    Memo1->setPlainText(shownText(doc.text));
-    // The text as loaded is the first undo state (also when loading raised no change).
+    return p;
+}
+
+Tedicion::PreparedPage Tedicion::preparePage(const QByteArray &bytes)
+{
+    return preparePage(decodePage(bytes), bytes);
+}
+
+void Tedicion::beginPage(PreparedPage &&page, const QString &fileName)
+{
+    m_format = page.format;
+    m_standIns = std::move(page.standIns);
+    m_fileName = fileName;
+    m_fileSize = page.size;
+    m_fileDigest = page.digest;
+    m_hasFile = !fileName.isEmpty();
+    m_pending = std::move(page.text);
+    m_pendingAt = 0;
+    m_loading = true;
+    if (page.longLines)
+        Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
+    // The loading is no edit: nothing of it goes into the undo record.
+    m_inPart = true;
+    Memo1->document()->setUndoRedoEnabled(false);
+    Memo1->document()->clear();
+    m_inPart = false;
+}
+
+bool Tedicion::putNextPart(int chars)
+{
+    if (!m_loading)
+        return true;
+    const qsizetype left = m_pending.size() - m_pendingAt;
+    qsizetype n = qMin<qsizetype>(qMax(chars, 1), left);
+    if (n < left) {
+        // A part ends after a line break: the editor lays a line out again whenever text is
+        // added to it, so a long line goes in whole, in one part.
+        const qsizetype back = m_pending.lastIndexOf(QLatin1Char('\n'), m_pendingAt + n - 1);
+        if (back >= m_pendingAt) {
+            n = back + 1 - m_pendingAt;
+        } else {
+            const qsizetype ahead = m_pending.indexOf(QLatin1Char('\n'), m_pendingAt + n);
+            n = ahead < 0 ? left : ahead + 1 - m_pendingAt;
+        }
+    }
+    m_inPart = true;
+    if (m_pendingAt == 0 && n == m_pending.size()) {
+        Memo1->setPlainText(m_pending);   // the whole page at once
+    } else {
+        QTextCursor c(Memo1->document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringView(m_pending).mid(m_pendingAt, n).toString());
+    }
+    m_inPart = false;
+    m_pendingAt += n;
+    if (m_pendingAt < m_pending.size())
+        return false;
+    endLoading();
+    return true;
+}
+
+void Tedicion::nextTurn()
+{
+    // Each turn puts parts in for a few tens of milliseconds, then lets the other events
+    // (input, painting) through.
+    if (!m_loading || m_preparing)
+        return;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 40) {
+        if (putNextPart(1 << 18))
+            return;
+    }
+    if (m_progress)
+        m_progress(partsPercent());
+    QTimer::singleShot(0, this, [this] { nextTurn(); });
+}
+
+int Tedicion::partsPercent() const
+{
+    if (!m_loading || m_pending.isEmpty())
+        return 100;
+    return int(m_pendingAt * 100 / m_pending.size());
+}
+
+void Tedicion::endLoading()
+{
+    m_pending = QString();
+    m_pendingAt = 0;
+    m_loading = false;
+    Memo1->setReadOnly(false);
+    QTextDocument *doc = Memo1->document();
+    QTextCursor start(doc);
+    Memo1->setTextCursor(start);
+    doc->setUndoRedoEnabled(true);
+    // The text as loaded is the first state: nothing to undo yet.
     skipChange = false;
-    undoCurrent = memoText();
-    undoPrevious.clear();
-    m_savedBytes = bytes;
-    m_savedText = undoCurrent;
-    m_hasSaved = true;
-    m_pristine = true;
+    m_position = undoPosition();
+    m_undoFrom = m_undoTo = -1;
+    m_undone = false;
+    m_state = m_otherState = m_savedState = ++m_stateCount;
+    if (m_progress)
+        m_progress(100);
+    m_progress = nullptr;
+    if (const auto done = std::exchange(m_done, nullptr))
+        done();
+}
+
+void Tedicion::loadPage(const PageDocument &doc, const QByteArray &bytes, const QString &fileName)
+{
+    beginPage(preparePage(doc, bytes), fileName);
+    putNextPart(INT_MAX);
+}
+
+void Tedicion::takePage(const PageDocument &doc, const QByteArray &bytes, const QString &fileName)
+{
+    finishLoading();
+    // The stand-ins of the text so far stay valid for Undo; the new page may need more.
+    m_standIns = chooseStandIns(doc.text, m_standIns);
+    QString shown = doc.text;
+    for (const auto &[page, standIn] : std::as_const(m_standIns))
+        shown.replace(page, standIn);
+    beginCommand();
+    QTextCursor c(Memo1->document());
+    c.select(QTextCursor::Document);
+    if (shown.isEmpty())
+        c.removeSelectedText();
+    else
+        c.insertText(shown);
+    endCommand();
+    Memo1->setTextCursor(QTextCursor(Memo1->document()));
+    modified = true;
+    Deshacer1->setEnabled(true);
+    // Unedited from here on, it is saved with the bytes of the file it came from.
+    m_format = doc.format;
+    m_fileName = QFileInfo(fileName).absoluteFilePath();
+    m_fileSize = bytes.size();
+    m_fileDigest = digestOf(bytes);
+    m_hasFile = !fileName.isEmpty();
+    m_savedState = m_state;
+}
+
+void Tedicion::loadInParts(QByteArray bytes, const QString &fileName, std::function<void(int)> progress,
+                           std::function<void()> done)
+{
+    m_loading = true;
+    // Nothing is typed into a page that is still coming in.
+    Memo1->setReadOnly(true);
+    m_loadingFile = fileName;
+    m_progress = std::move(progress);
+    m_done = std::move(done);
+    m_prepared = std::make_shared<PreparedPage>();
+    m_preparing = QThread::create([prepared = m_prepared, bytes = std::move(bytes)]() mutable {
+        *prepared = preparePage(bytes);
+        bytes = QByteArray();
+    });
+    connect(m_preparing, &QThread::finished, this, [this] { takePrepared(); });
+    m_preparing->start();
+}
+
+void Tedicion::takePrepared()
+{
+    if (!m_preparing)
+        return;
+    m_preparing->wait();
+    delete m_preparing;
+    m_preparing = nullptr;
+    beginPage(std::move(*m_prepared), m_loadingFile);
+    m_prepared.reset();
+    if (m_progress)
+        m_progress(0);
+    QTimer::singleShot(0, this, [this] { nextTurn(); });
+}
+
+void Tedicion::finishLoading()
+{
+    if (!m_loading)
+        return;
+    takePrepared();
+    while (!putNextPart(INT_MAX)) {
+    }
+}
+
+void Tedicion::updateWrapMode(int from, int added)
+{
+    // Only the blocks the change touched are looked at.
+    if (Memo1->wordWrapMode() == QTextOption::WrapAnywhere)
+        return;
+    const QTextDocument *doc = Memo1->document();
+    QTextBlock b = doc->findBlock(from);
+    const int end = from + added;
+    for (; b.isValid() && b.position() <= end; b = b.next()) {
+        if (b.length() > longLine) {
+            Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
+            return;
+        }
+    }
 }
 
 // ---- Change tracking and undo ------------------------------------------------------------
 
+int Tedicion::undoPosition() const { return Memo1->document()->availableUndoSteps(); }
+
+void Tedicion::closeStep()
+{
+    Memo1->document()->appendUndoItem(new StepMark);
+    m_position = undoPosition();
+}
+
+void Tedicion::noteChange(int from)
+{
+    const int end = undoPosition();
+    if (from > end) {
+        // The record was started afresh (the whole text was replaced): there is no way back.
+        from = -1;
+    }
+    closeStep();
+    m_undoFrom = from;
+    m_undoTo = m_position;
+    m_undone = false;
+    m_otherState = m_state;
+    m_state = ++m_stateCount;
+    caretPos = Memo1->textCursor().selectionStart();
+}
+
 void Tedicion::Memo1Change()
 {
-    if (restoring)
+    if (restoring || m_inPart)
         return;
+    // A command wants the page while it is still coming in: the rest goes in first.
+    finishLoading();
     if (skipChange) {
         // The loading of the page: its text is the state the first Undo goes back to.
         skipChange = false;
-        undoCurrent = memoText();
+        closeStep();
+        m_state = m_otherState = ++m_stateCount;
         return;
     }
     Deshacer1->setEnabled(true);
     modified = true;
+    // A snapshot of unchanged text (the palette takes one before every row) leaves the undo
+    // state as it was.
+    if (undoPosition() == m_position)
+        return;
     if (m_commandDepth > 0) {
         m_commandChanged = true;
         return;
     }
-    undoPrevious = undoCurrent;
-    undoCurrent = memoText();
-    caretPos = Memo1->textCursor().selectionStart();
+    noteChange(m_position);
 }
 
 void Tedicion::beginCommand()
 {
+    finishLoading();
     if (m_commandDepth++ == 0) {
-        m_commandStart = memoText();
+        m_commandFrom = m_position;
         m_commandChanged = false;
     }
 }
@@ -343,23 +647,37 @@ void Tedicion::endCommand()
 {
     if (m_commandDepth == 0 || --m_commandDepth > 0)
         return;
-    if (m_commandChanged) {
-        undoPrevious = m_commandStart;
-        undoCurrent = memoText();
-        caretPos = Memo1->textCursor().selectionStart();
-    }
-    m_commandStart.clear();
+    if (m_commandChanged && undoPosition() != m_position)
+        noteChange(m_commandFrom);
+    m_commandChanged = false;
 }
 
 void Tedicion::Deshacer1Click()
 {
+    if (m_undoFrom < 0 || m_loading)
+        return;
+    QTextDocument *doc = Memo1->document();
     restoring = true;
-    Memo1->setPlainText(shownText(undoPrevious));
+    // Undo takes the last change back; a second Undo gives it back.
+    if (!m_undone) {
+        for (int at = undoPosition(); at > m_undoFrom; at = undoPosition()) {
+            doc->undo();
+            if (undoPosition() >= at)
+                break;
+        }
+    } else {
+        for (int at = undoPosition(); at < m_undoTo; at = undoPosition()) {
+            doc->redo();
+            if (undoPosition() <= at)
+                break;
+        }
+    }
+    m_undone = !m_undone;
+    m_position = undoPosition();
+    std::swap(m_state, m_otherState);
     QTextCursor c = Memo1->textCursor();
-    c.setPosition(qBound(0, caretPos, int(Memo1->document()->characterCount() - 1)));
+    c.setPosition(qBound(0, caretPos, int(doc->characterCount() - 1)));
     Memo1->setTextCursor(c);
-    undoPrevious = undoCurrent;
-    undoCurrent = memoText();
     restoring = false;
 }
 
@@ -367,21 +685,31 @@ void Tedicion::Deshacer1Click()
 
 bool Tedicion::grabar(const QString &name)
 {
-    const QString text = memoText();
-    // An unedited page goes back with exactly the bytes it came from.
-    const bool same = m_hasSaved && (m_pristine || text == m_savedText);
-    const QByteArray bytes = same ? m_savedBytes : encodePage(text, m_format);
+    finishLoading();
+    // An unedited page goes back with exactly the bytes it came from: the file is read again
+    // and taken when it still holds what was read or written last.
+    QByteArray bytes;
+    bool same = false;
+    if (m_hasFile && m_state == m_savedState && isRegularFile(m_fileName)
+        && QFileInfo(m_fileName).size() == m_fileSize && readWholeFile(m_fileName, bytes))
+        same = bytes.size() == m_fileSize && digestOf(bytes) == m_fileDigest;
+    QString text;
+    if (!same) {
+        text = memoText();
+        bytes = encodePage(text, m_format);
+    }
     QString reason;
     if (!writeFileAtomically(name, bytes, &reason)) {
         Modal::message(QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(name), reason),
                        Modal::Kind::Error, Modal::Buttons::Ok, this);
         return false;
     }
-    m_savedBytes = bytes;
-    m_savedText = text;
-    m_hasSaved = true;
-    m_pristine = true;
-    reportCharacterReferences(same ? QString() : text);
+    m_fileName = QFileInfo(name).absoluteFilePath();
+    m_fileSize = bytes.size();
+    m_fileDigest = digestOf(bytes);
+    m_savedState = m_state;
+    m_hasFile = true;
+    reportCharacterReferences(text);
     return true;
 }
 
@@ -611,6 +939,26 @@ bool Tedicion::eventFilter(QObject *watched, QEvent *e)
                 return true;
             }
         }
+    } else if (watched == Memo1 && e->type() == QEvent::KeyPress) {
+        // Undo is the window's one-level undo; the editor's own undo and redo keys do nothing.
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo))
+            return true;
+    } else if ((watched == Memo1 || watched == Memo1->viewport()) && e->type() == QEvent::ContextMenu) {
+        // The editor's menu, with its Undo running the window's Undo and without Redo.
+        auto *ce = static_cast<QContextMenuEvent *>(e);
+        std::unique_ptr<QMenu> menu(Memo1->createStandardContextMenu());
+        for (QAction *a : menu->actions()) {
+            if (a->objectName() == QLatin1String("edit-redo")) {
+                menu->removeAction(a);
+            } else if (a->objectName() == QLatin1String("edit-undo")) {
+                QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+                a->setEnabled(Deshacer1->isEnabled());
+                connect(a, &QAction::triggered, this, [this] { Deshacer1->trigger(); });
+            }
+        }
+        menu->exec(ce->globalPos());
+        return true;
     } else if (watched == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
         QTimer::singleShot(0, this, [this] { Memo1MouseUp(); });
     }
@@ -682,6 +1030,7 @@ void Tedicion::Colordefondo1Click()
 
 void Tedicion::Imprimir1Click()
 {
+    finishLoading();
     QPrinter printer;
     if (!Modal::print(printer, this))
         return;
@@ -744,6 +1093,7 @@ void Tedicion::printSource(QPrinter &printer)
 
 void Tedicion::Deleteparagraphs1Click()
 {
+    finishLoading();
     QTextDocument *doc = Memo1->document();
     // An empty last block is the page's final line end, not an empty line: it stays.
     const int last = doc->blockCount() - 1;
@@ -769,6 +1119,7 @@ void Tedicion::Deleteparagraphs1Click()
 
 void Tedicion::changeCase(bool upper)
 {
+    finishLoading();
     QTextCursor c = Memo1->textCursor();
     if (!c.hasSelection())
         return;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMdiSubWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -16,6 +17,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPrinter;
 class QStackedWidget;
+class QThread;
 class QTimer;
 class QToolButton;
 class QVideoWidget;
@@ -41,9 +43,7 @@ public:
     bool modified = false;
     bool restoring = false;           // an undo is being applied
     bool skipChange = true;           // the next change of Memo1 (the loading) is not tracked
-    int caretPos = 0;
-    QString undoCurrent;              // the text right after the last tracked change
-    QString undoPrevious;             // the text before the last tracked change
+    int caretPos = 0;                 // the caret right after the last tracked change
 
     // The window's menus: File (replaces the frame's File menu while active) and the group of
     // Edit, Style, Insert, Table and Form (between the frame's Publication and View menus).
@@ -73,9 +73,46 @@ public:
     QString memoText() const;
     // Loads a page read from a file: its text becomes Memo1's text (the untracked first
     // change, which is also the first undo state) and its format is kept for saving; an
-    // unedited page is written back with exactly the bytes it was read from.
-    void loadPage(const PageDocument &doc, const QByteArray &bytes);
+    // unedited page is written back with exactly the bytes it was read from (`fileName`, when
+    // the file is still the same).
+    void loadPage(const PageDocument &doc, const QByteArray &bytes, const QString &fileName = {});
     PageFormat pageFormat() const { return m_format; }
+    // Takes another page's text in place of the window's, as one change Undo takes back; the
+    // page's format and file are kept for saving.
+    void takePage(const PageDocument &doc, const QByteArray &bytes, const QString &fileName);
+
+    // A large page reaches the editor in parts, so that the program keeps answering. The
+    // preparation (decoding, the stand-ins, the file's digest) touches no widget and may run
+    // on another thread; the parts are then put in one after the other.
+    struct PreparedPage {
+        QString text;                                // the editor's text, stand-ins in place
+        PageFormat format;
+        QList<QPair<QChar, QChar>> standIns;         // the page's character, its stand-in
+        qint64 size = 0;                             // the file's size and digest
+        size_t digest = 0;
+        bool longLines = false;                      // a line longer than longLine
+    };
+    static PreparedPage preparePage(const PageDocument &doc, const QByteArray &bytes);
+    static PreparedPage preparePage(const QByteArray &bytes);
+    void beginPage(PreparedPage &&page, const QString &fileName);
+    // Puts in the next part of about `chars` characters; true once the whole page is in.
+    bool putNextPart(int chars);
+    // How much of the page is in, 0 to 100.
+    int partsPercent() const;
+    bool isLoading() const { return m_loading; }
+    // Puts the rest of a page that is coming in into the editor now (a command needs it).
+    void finishLoading();
+    // The whole way for a large file's bytes: prepared on a thread of its own, then put in
+    // part after part between the program's other events; `progress` hears how far it got,
+    // `done` runs once the whole page is in. Nothing runs after the window is gone. Meanwhile
+    // the editor takes no typing, and a command that needs the page puts the rest in first.
+    void loadInParts(QByteArray bytes, const QString &fileName, std::function<void(int)> progress,
+                     std::function<void()> done);
+
+    // Lines longer than this wrap anywhere instead of at word boundaries: word wrapping a long
+    // run without blanks (a picture in base64, a minified script) costs time that grows with
+    // the square of its length.
+    static constexpr int longLine = 10000;
 
     // ---- Change tracking and undo ----------------------------------------------------------
     // Runs on every change of Memo1; callers may also run it directly (before a palette
@@ -242,16 +279,50 @@ private:
     QStackedWidget *m_stack = nullptr;
     bool m_closeWithoutAsking = false;
     int m_commandDepth = 0;
-    QString m_commandStart;
-    int m_commandCaret = 0;
     bool m_commandChanged = false;
+    int m_commandFrom = 0;
+
+    // The one-level undo keeps the last change, not copies of the text: the editor's own undo
+    // record holds each tracked change as one step, closed by a mark, and Undo walks that
+    // record back to where the change began or forward to where it ended.
+    void noteChange(int from);
+    void closeStep();
+    int undoPosition() const;
+    int m_position = 0;        // the record's position at the last tracked state
+    int m_undoFrom = -1;       // where the last change began; -1: nothing to undo
+    int m_undoTo = -1;         // where it ended
+    bool m_undone = false;     // Undo has taken the last change back
+    // Each tracked state has a number, so that a save can tell the text it last wrote.
+    quint64 m_state = 0, m_otherState = 0, m_stateCount = 0;
+
+    // The file the text was last read from or written to: its name, size and digest. An
+    // unedited page is written back with that file's bytes when they are still the same.
     PageFormat m_format;
-    QByteArray m_savedBytes;   // the bytes the file holds, as read or last written
-    QString m_savedText;       // the text those bytes decode to
-    bool m_hasSaved = false;   // m_savedBytes hold the file's bytes
-    bool m_pristine = false;   // no change since the file was read or written
+    QString m_fileName;
+    qint64 m_fileSize = -1;
+    size_t m_fileDigest = 0;
+    quint64 m_savedState = 0;
+    bool m_hasFile = false;
+    static size_t digestOf(const QByteArray &bytes);
+
+    // Loading in parts.
+    QThread *m_preparing = nullptr;
+    std::shared_ptr<PreparedPage> m_prepared;
+    QString m_loadingFile;
+    std::function<void(int)> m_progress;
+    std::function<void()> m_done;
+    bool m_inPart = false;     // a part of the page is going in
+    void takePrepared();
+    void nextTurn();
+    QString wholeText() const;
+    bool m_loading = false;
+    QString m_pending;         // the text still to put in
+    qsizetype m_pendingAt = 0;
+    void endLoading();
+    void updateWrapMode(int from, int added);
+
     // The editor takes U+2029, U+FDD0 and U+FDD1 as line breaks: a page that holds them shows
-    // private-use stand-ins (absent from the page) in their place, mapped back in memoText().
+    // stand-ins in their place (lone low surrogates, which no page text and no typed or pasted
+    // text holds, and which the page does not contain), mapped back in memoText().
     QList<QPair<QChar, QChar>> m_standIns;   // the page's character, its stand-in
-    QString shownText(const QString &pageText) const;
 };

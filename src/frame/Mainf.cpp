@@ -840,6 +840,13 @@ QString TMain::OPENDia(const QString &filter)
 
 void TMain::Open1Click() { OpenHTM(OPENDia(openFilter)); }
 
+namespace {
+
+// Pages above this size reach the editor in parts, so that the program keeps answering.
+constexpr qint64 largePage = 2 * 1024 * 1024;
+
+} // namespace
+
 void TMain::OpenHTM(const QString &path)
 {
     if (path == QLatin1String("cancel"))
@@ -859,7 +866,29 @@ void TMain::OpenHTM(const QString &path)
     ++documentCounter;
     ed->setObjectName(QStringLiteral("File_%1").arg(documentCounter));
     ed->applyEditorAppearance();
-    ed->loadPage(decodePage(bytes), bytes);
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (size <= largePage) {
+        ed->beginPage(Tedicion::preparePage(bytes), file);
+        bytes = QByteArray();
+        ed->putNextPart(INT_MAX);
+        pageOpened(ed, path);
+        return;
+    }
+    // A large page: its window opens at once and the text comes in in parts, the status panel
+    // telling how far it got, while the program goes on answering.
+    const QString name = QFileInfo(path).fileName();
+    QPointer<QLabel> panel = status;
+    ed->loadInParts(std::move(bytes), file,
+                    [panel, name](int percent) {
+                        if (panel)
+                            panel->setText(percent < 100 ? QStringLiteral("Loading %1: %2%").arg(name).arg(percent) : QString());
+                    },
+                    [] {});
+    pageOpened(ed, path);
+}
+
+void TMain::pageOpened(Tedicion *ed, const QString &path)
+{
     ed->setWindowTitle(path);
     ed->nombre->setText(path);
     addEditor(ed);

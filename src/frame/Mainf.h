@@ -139,6 +139,9 @@ public:
     void Open1Click();
     // Opens a page file in a new editing window ("cancel" does nothing).
     void OpenHTM(const QString &path);
+    // The page opening's steps once the page is in its window: caption and name, the window
+    // among the others, menus and buttons, the recent list, the page's folder, the preset size.
+    void pageOpened(Tedicion *ed, const QString &path);
     // Puts a page at the top of the recent-files list (not a name holding a line break).
     void agregaFIleOPen(const QString &path);
     void recent();

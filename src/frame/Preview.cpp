@@ -124,12 +124,8 @@ void TMain::display2Click()
         QByteArray bytes;
         if (!QFileInfo(file).isFile() || !readWholeFile(file, bytes))
             throw ProgramError(QStringLiteral("Cannot read ") + QDir::toNativeSeparators(file));
-        const QString before = ed->memoText();
-        ed->loadPage(decodePage(bytes), bytes);
         // The page taken from the viewer counts as a change of the window's text.
-        ed->undoPrevious = before;
-        ed->modified = true;
-        ed->Deshacer1->setEnabled(true);
+        ed->takePage(decodePage(bytes), bytes, file);
         ed->setWindowTitle(file);
         ed->nombre->setText(file);
     }

@@ -64,7 +64,7 @@ void EditTarget::replaceLine(int i, const QString &s)
     int start = 0, length = 0;
     if (lineSpan(i, start, length))
         replaceRange(start, length, s);
-    else if (i == 0 && text().isEmpty())
+    else if (i == 0 && this->length() == 0)
         replaceRange(0, 0, s);
 }
 
@@ -79,9 +79,9 @@ void EditTarget::insertLine(int i, const QString &s)
 
 void EditTarget::appendLine(const QString &s)
 {
-    const QString t = text();
-    const bool needBreak = !t.isEmpty() && !t.endsWith(QLatin1Char('\n'));
-    replaceRange(int(t.size()), 0, (needBreak ? QStringLiteral("\n") : QString()) + s + QLatin1Char('\n'));
+    const int end = length();
+    const bool needBreak = end > 0 && !endsWithBreak();
+    replaceRange(end, 0, (needBreak ? QStringLiteral("\n") : QString()) + s + QLatin1Char('\n'));
 }
 
 void EditTarget::appendLines(const QStringList &lines)
@@ -95,12 +95,12 @@ void EditTarget::setLines(const QStringList &lines)
     QString all;
     for (const QString &s : lines)
         all += s + QLatin1Char('\n');
-    replaceRange(0, int(text().size()), all);
+    replaceRange(0, length(), all);
 }
 
 void EditTarget::clear()
 {
-    replaceRange(0, int(text().size()), QString());
+    replaceRange(0, length(), QString());
 }
 
 // ---- StringTarget ------------------------------------------------------------------------
@@ -160,6 +160,49 @@ void MemoTarget::replaceRange(int start, int length, const QString &replacement)
     }
     c.insertText(replacement);
     m_memo->setTextCursor(c);
+}
+
+int MemoTarget::length() const
+{
+    return int(m_memo->document()->characterCount()) - 1;
+}
+
+bool MemoTarget::endsWithBreak() const
+{
+    const QTextDocument *doc = m_memo->document();
+    return doc->blockCount() > 1 && doc->lastBlock().length() == 1;
+}
+
+QString MemoTarget::selText() const
+{
+    QString s = m_memo->textCursor().selectedText();
+    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return s;
+}
+
+int MemoTarget::lineCount() const
+{
+    const QTextDocument *doc = m_memo->document();
+    if (length() == 0)
+        return 0;
+    return doc->blockCount() - (endsWithBreak() ? 1 : 0);
+}
+
+bool MemoTarget::lineSpan(int i, int &start, int &length) const
+{
+    if (i < 0 || i >= lineCount())
+        return false;
+    const QTextBlock b = m_memo->document()->findBlockByNumber(i);
+    start = b.position();
+    length = b.length() - 1;
+    return true;
+}
+
+QString MemoTarget::line(int i) const
+{
+    if (i < 0 || i >= lineCount())
+        return QString();
+    return m_memo->document()->findBlockByNumber(i).text();
 }
 
 void MemoTarget::setSelection(int start, int length)

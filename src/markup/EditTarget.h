@@ -23,8 +23,13 @@ public:
     // Selects `length` characters from `start` (0: the caret at `start`).
     virtual void setSelection(int start, int length) = 0;
 
+    // The text's length; whether it ends with a line break. An implementation that holds its
+    // text in lines answers these (and the line routines below) without building the text.
+    virtual int length() const { return int(text().size()); }
+    virtual bool endsWithBreak() const { return text().endsWith(QLatin1Char('\n')); }
+
     // ---- Selection and caret -------------------------------------------------------------
-    QString selText() const;
+    virtual QString selText() const;
     // Replaces the selection (or inserts at the caret); the caret stands after the new text.
     void replaceSelection(const QString &replacement);
     // Places the caret at `pos` with an empty selection.
@@ -33,9 +38,9 @@ public:
     // ---- Lines ---------------------------------------------------------------------------
     // A line break ends a line; the break after the last line makes no empty line of its own.
     QStringList lines() const;
-    int lineCount() const { return int(lines().size()); }
+    virtual int lineCount() const { return int(lines().size()); }
     // Line i; an empty string past the last line (an empty text has one empty line 0).
-    QString line(int i) const;
+    virtual QString line(int i) const;
     void replaceLine(int i, const QString &s);
     // Inserts s as line i, above the old line i (appends past the end).
     void insertLine(int i, const QString &s);
@@ -46,9 +51,9 @@ public:
     void setLines(const QStringList &lines);
     void clear();
 
-private:
+protected:
     // Offset of the start of line i and its length without the break; false past the end.
-    bool lineSpan(int i, int &start, int &length) const;
+    virtual bool lineSpan(int i, int &start, int &length) const;
 };
 
 // A plain string with a selection.
@@ -79,6 +84,16 @@ public:
     int selLength() const override;
     void replaceRange(int start, int length, const QString &replacement) override;
     void setSelection(int start, int length) override;
+
+    // The editor's blocks are the lines: these read one block, not the whole text.
+    int length() const override;
+    bool endsWithBreak() const override;
+    QString selText() const override;
+    int lineCount() const override;
+    QString line(int i) const override;
+
+protected:
+    bool lineSpan(int i, int &start, int &length) const override;
 
 private:
     QPlainTextEdit *m_memo;

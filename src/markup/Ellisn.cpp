@@ -10,8 +10,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+TEleLiNet *EleLiNet = nullptr;
 
 QString composeEleLiNet(const EleLiNetFields &f)
 {
@@ -74,6 +77,8 @@ void TEleLiNet::compose()
 void TMain::EllistNet(const QString &kind)
 {
     TEleLiNet dialog(this);
+    EleLiNet = &dialog;
+    const auto release = qScopeGuard([] { EleLiNet = nullptr; });
     dialog.TagText = kind;
     if (!runModal(dialog))
         return;

@@ -36,3 +36,6 @@ private:
     QStackedLayout *m_place = nullptr;
     bool m_ordered = false;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TEleLiNet *EleLiNet;

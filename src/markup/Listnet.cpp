@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+
+TListaNet *ListaNet = nullptr;
 
 QStringList listTypeEntries(const QString &kind)
 {
@@ -66,6 +69,8 @@ void TListaNet::compose()
 void TMain::listNet(const QString &kind)
 {
     TListaNet dialog(this);
+    ListaNet = &dialog;
+    const auto release = qScopeGuard([] { ListaNet = nullptr; });
     dialog.TagText = kind;
     if (!runModal(dialog))
         return;

@@ -37,3 +37,6 @@ protected:
 private:
     QString m_kind;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern TListaNet *ListaNet;

@@ -9,6 +9,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+
+Tlistas *listas = nullptr;
 
 QString listOptionsAnswer(bool accepted, const QString &start)
 {
@@ -60,12 +63,21 @@ Tlistas::Tlistas(QWidget *owner)
     setClientSize(254, 93);
 }
 
+void Tlistas::applyVariant(const QString &code)
+{
+    ElementDialog::applyVariant(code);
+    // The number can be typed at once.
+    Estart->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- Builders ----------------------------------------------------------------------------
 
 QString TMain::ListOptions(const QString &kind)
 {
     Q_UNUSED(kind);
     Tlistas dialog(this);
+    listas = &dialog;
+    const auto release = qScopeGuard([] { listas = nullptr; });
     dialog.setWindowTitle(QStringLiteral("Ordered List"));
     const bool ok = runModal(dialog);
     return listOptionsAnswer(ok, dialog.Estart->text());

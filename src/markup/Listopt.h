@@ -29,4 +29,10 @@ class Tlistas : public ElementDialog {
 public:
     explicit Tlistas(QWidget *owner);
     QLineEdit *Estart = nullptr;
+
+protected:
+    void applyVariant(const QString &code) override;
 };
+
+// The dialog while its builder shows it; null otherwise.
+extern Tlistas *listas;

@@ -352,6 +352,133 @@ private slots:
         QCOMPARE(script.messages(), QStringList());
     }
 
+    void undoTakesBackOnlyTheLastKeyAndPutsTheCaretBack()
+    {
+        Tedicion *ed = open(QStringLiteral("page.htm"), "<P>page</P>\r\n");
+        ed->Memo1->setFocus();
+        // Before any change the editor's own undo key does nothing either.
+        QTest::keyClick(ed->Memo1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(ed), QStringLiteral("<P>page</P>\n"));
+        QTest::keyClicks(ed->Memo1, QStringLiteral("abc"));
+        ed->Deshacer1->trigger();
+        // Keys typed one after the other are one change each.
+        QCOMPARE(text(ed), QStringLiteral("ab<P>page</P>\n"));
+        QCOMPARE(ed->Memo1->textCursor().position(), 3);
+        ed->Deshacer1->trigger();
+        QCOMPARE(text(ed), QStringLiteral("abc<P>page</P>\n"));
+        QCOMPARE(ed->Memo1->textCursor().position(), 3);
+        // The editor's own redo keys do not step past the window's undo.
+        ed->Deshacer1->trigger();
+        QTest::keyClick(ed->Memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(text(ed), QStringLiteral("ab<P>page</P>\n"));
+        // A change after an Undo is the new last change.
+        QTextCursor c = ed->Memo1->textCursor();
+        c.setPosition(2);
+        ed->Memo1->setTextCursor(c);
+        QTest::keyClick(ed->Memo1, Qt::Key_Backspace);
+        QCOMPARE(text(ed), QStringLiteral("a<P>page</P>\n"));
+        ed->Deshacer1->trigger();
+        QCOMPARE(text(ed), QStringLiteral("ab<P>page</P>\n"));
+        // A paste of several lines is one change.
+        QApplication::clipboard()->setText(QStringLiteral("1\n2\n3"));
+        ed->Pegar1->trigger();
+        ed->Deshacer1->trigger();
+        QCOMPARE(text(ed), QStringLiteral("ab<P>page</P>\n"));
+    }
+
+    void unchangedPageIsSavedAsItsFileStillIs()
+    {
+        ModalScript script;
+        Tedicion *ed = open(QStringLiteral("page.htm"), "a\r\nb\nc");
+        // Saved as another name, the unedited page keeps its bytes there too.
+        script.answerFile(path(QStringLiteral("copy.htm")), 1);
+        ed->Grabarcomo1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("copy.htm"))), QByteArray("a\r\nb\nc"));
+        // Another program changed the file since: the page's own text is written, not the
+        // file's new bytes.
+        writeBytes(path(QStringLiteral("copy.htm")), "changed elsewhere");
+        ed->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("copy.htm"))), QByteArray("a\r\nb\r\nc"));
+        // The file gone: the text is written all the same.
+        QVERIFY(QFile::remove(path(QStringLiteral("copy.htm"))));
+        ed->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("copy.htm"))), QByteArray("a\r\nb\r\nc"));
+        QCOMPARE(script.messages(), QStringList());
+    }
+
+    void pageTakenInPlaceIsOneChange()
+    {
+        ModalScript script;
+        Tedicion *ed = open(QStringLiteral("a.htm"), "first\r\n");
+        writeBytes(path(QStringLiteral("b.htm")), "second\nmixed\r\n");
+        const QByteArray b = readBytes(path(QStringLiteral("b.htm")));
+        ed->takePage(decodePage(b), b, path(QStringLiteral("b.htm")));
+        QCOMPARE(text(ed), QStringLiteral("second\nmixed\n"));
+        QVERIFY(ed->modified);
+        // Saved unedited, it is the bytes of the file it came from.
+        ed->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("a.htm"))), b);
+        ed->Deshacer1Click();
+        QCOMPARE(text(ed), QStringLiteral("first\n"));
+        ed->Deshacer1Click();
+        QCOMPARE(text(ed), QStringLiteral("second\nmixed\n"));
+        QCOMPARE(script.messages(), QStringList());
+    }
+
+    void standInsAreNotInThePage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("typed");
+        QString privateUse;
+        for (char16_t c = 0xE000; c <= 0xF8FF; ++c)
+            privateUse += QChar(c);
+        QTest::newRow("page holds every private-use character")
+            << QStringLiteral("a\u2029b\uFDD0c\uFDD1") + privateUse << QString();
+        QTest::newRow("private-use characters typed later")
+            << QStringLiteral("a\u2029b\uFDD0c\uFDD1") << QStringLiteral("\uF8FF\uF8FE\uF8FD\uE000");
+    }
+
+    void standInsAreNotInThePage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, typed);
+        ModalScript script;
+        Tedicion *ed = open(QStringLiteral("page.htm"), page.toUtf8());
+        QCOMPARE(ed->Memo1->document()->blockCount(), 1);
+        QCOMPARE(text(ed), page);
+        // Icon-font characters typed or pasted into the page stay what they are.
+        QTextCursor c = ed->Memo1->textCursor();
+        c.movePosition(QTextCursor::End);
+        ed->Memo1->setTextCursor(c);
+        ed->Memo1->insertPlainText(typed + QStringLiteral("x"));
+        QCOMPARE(text(ed), page + typed + QStringLiteral("x"));
+        ed->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("page.htm"))), (page + typed + QStringLiteral("x")).toUtf8());
+        QCOMPARE(script.messages(), QStringList());
+    }
+
+    void longLinesWrapAnywhere()
+    {
+        ModalScript script;
+        // A picture in base64: one run with no blank.
+        const QByteArray run = "<IMG SRC=\"data:image/gif;base64," + QByteArray(30000, 'A') + "\">\r\n";
+        Tedicion *ed = open(QStringLiteral("picture.htm"), "<P>short</P>\r\n" + run);
+        QCOMPARE(ed->Memo1->wordWrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(ed->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        ed->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("picture.htm"))), "<P>short</P>\r\n" + run);
+        // A page of short lines wraps at word boundaries until such a line is pasted in.
+        Tedicion *plain = open(QStringLiteral("plain.htm"), "<P>short</P>\r\n");
+        QCOMPARE(plain->Memo1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        plain->Memo1->insertPlainText(QString(Tedicion::longLine + 1, QLatin1Char('B')));
+        QCOMPARE(plain->Memo1->wordWrapMode(), QTextOption::WrapAnywhere);
+        QTest::keyClicks(plain->Memo1, QStringLiteral("k"));
+        plain->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("plain.htm"))),
+                 QByteArray(Tedicion::longLine + 1, 'B') + "k<P>short</P>\r\n");
+        QCOMPARE(script.messages(), QStringList());
+    }
+
     // A single-byte page keeps what it cannot hold as character references, and says how many.
     void characterReferencesAreCountedOnce()
     {

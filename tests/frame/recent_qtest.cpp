@@ -6,17 +6,21 @@
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
+#include "markup/Tags.h"
 #include "platform/THTMLViewer.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <QtTest>
 
 namespace {
@@ -144,6 +148,107 @@ private slots:
         // The page opens whole all the same.
         QVERIFY(main->activeEditor());
         QCOMPARE(main->activeEditor()->memoText().size(), size);
+    }
+
+    void largePageReachesTheEditorInParts()
+    {
+        start();
+        // Over two megabytes, mixed line ends and a character the editor takes as a break.
+        QByteArray page;
+        for (int i = 0; page.size() < 3 * 1024 * 1024; ++i)
+            page += "<P>Paragraph " + QByteArray::number(i) + (i % 5 ? "</P>\r\n" : " \xE2\x80\xA9 caf\xC3\xA9</P>\n");
+        const QString file = path(QStringLiteral("large.htm"));
+        QVERIFY(writeBytes(file, page));
+        ModalScript script;
+        script.answer(Modal::Answer::Ok);
+        // What the user sees while the page comes in: the status panel, and a program that
+        // goes on answering.
+        QStringList seen;
+        int turns = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            ++turns;
+            if (seen.isEmpty() || seen.last() != main->status->text())
+                seen << main->status->text();
+        });
+        watch.start(0);
+        main->OpenHTM(file);
+        // The size box first, then the window with its caption, then the recent list; the
+        // text follows in parts.
+        QCOMPARE(script.messages().size(), 1);
+        QVERIFY(script.messages().at(0).startsWith(QStringLiteral("Maximum allowable file lenght is 32 K.")));
+        Tedicion *ed = main->activeEditor();
+        QVERIFY(ed);
+        QCOMPARE(ed->windowTitle(), file);
+        QCOMPARE(ed->objectName(), QStringLiteral("File_1"));
+        QCOMPARE(recFiles->entries().value(0), file);
+        QCOMPARE(QDir::currentPath(), dir->path());
+        QVERIFY(ed->isLoading());
+        QVERIFY(ed->Memo1->isReadOnly());
+        QTRY_VERIFY_WITH_TIMEOUT(!ed->isLoading(), 120000);
+        watch.stop();
+        QVERIFY(turns > 1);
+        QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](const QString &s) { return s.startsWith(QStringLiteral("Loading large.htm: ")); }));
+        QCOMPARE(main->status->text(), QString());
+        QVERIFY(!ed->Memo1->isReadOnly());
+        QString expected = QString::fromUtf8(page);
+        expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(ed->memoText(), expected);
+        QVERIFY(!ed->modified);
+        QVERIFY(!ed->Deshacer1->isEnabled());
+        // Unedited, it is saved with its own bytes; an edit is one Undo away.
+        ed->Grabar1Click();
+        QCOMPARE(readBytes(file), page);
+        ed->Memo1->insertPlainText(QStringLiteral("x"));
+        ed->Deshacer1Click();
+        QCOMPARE(ed->memoText(), expected);
+        QCOMPARE(script.messages().size(), 1);
+    }
+
+    void programMayEndWhileAPageComesIn()
+    {
+        start();
+        QVERIFY(writeBytes(path(QStringLiteral("large.htm")), QByteArray(3 * 1024 * 1024, 'a')));
+        ModalScript script;
+        script.answer(Modal::Answer::Ok);
+        main->OpenHTM(path(QStringLiteral("large.htm")));
+        QTest::qWait(20);
+        QVERIFY(main->activeEditor()->isLoading());
+        delete main;
+        main = nullptr;
+    }
+
+    void commandsWhileAPageComesInGetTheWholePage()
+    {
+        start();
+        QByteArray page;
+        for (int i = 0; page.size() < 3 * 1024 * 1024; ++i)
+            page += "<P>" + QByteArray::number(i) + "</P>\r\n";
+        QVERIFY(writeBytes(path(QStringLiteral("large.htm")), page));
+        ModalScript script;
+        script.answer(Modal::Answer::Ok);
+        main->OpenHTM(path(QStringLiteral("large.htm")));
+        Tedicion *ed = main->activeEditor();
+        QVERIFY(ed->isLoading());
+        // Typing does not reach it; a palette row puts the rest in, then inserts where the
+        // caret is, as one step Undo takes back.
+        QTest::keyClicks(ed->Memo1, QStringLiteral("typed"));
+        commandNames = QStringList{QStringLiteral("H1 (^1)")};
+        commandCodes = QStringList{QStringLiteral("1")};
+        main->comandos(nullptr, QStringLiteral("H1 (^1)"), {});
+        QVERIFY(!ed->isLoading());
+        QString expected = QString::fromUtf8(page).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(ed->memoText(), QStringLiteral("<H1></H1>") + expected);
+        QVERIFY(ed->modified);
+        ed->Deshacer1Click();
+        QCOMPARE(ed->memoText(), expected);
+        // Saved while coming in, a page is saved whole.
+        main->OpenHTM(path(QStringLiteral("large.htm")));
+        Tedicion *other = main->activeEditor();
+        QVERIFY(other != ed && other->isLoading());
+        other->Grabar1Click();
+        QCOMPARE(readBytes(path(QStringLiteral("large.htm"))), page);
+        QCOMPARE(other->memoText(), expected);
     }
 
     void awkwardPagesOpen()

@@ -35,6 +35,12 @@ TEST(InsertionFuzz, EditorAgreesWithString)
         m.setSelection(a, b - a);
         ASSERT_EQ(m.text(), text) << round;
         ASSERT_EQ(m.selText(), s.selText()) << round;
+        // The editor answers for its lines from its blocks: the same lines as the string's.
+        ASSERT_EQ(m.lineCount(), s.lineCount()) << round;
+        ASSERT_EQ(m.length(), s.length()) << round;
+        ASSERT_EQ(m.endsWithBreak(), s.endsWithBreak()) << round;
+        for (int i = -1; i <= s.lineCount() + 1; ++i)
+            ASSERT_EQ(m.line(i), s.line(i)) << "round " << round << " line " << i;
         for (EditTarget *t : {static_cast<EditTarget *>(&s), static_cast<EditTarget *>(&m)}) {
             switch (op) {
             case 0: tagA(*t, "B"); break;

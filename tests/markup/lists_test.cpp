@@ -128,11 +128,14 @@ TEST_F(ListsWindow, PlainListsFromThePalette)
     load("");
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Ordered List");
+        EXPECT_EQ(listas, &d);   // the form global holds the dialog while it shows
+        EXPECT_EQ(d.focusWidget(), d.findChild<QLineEdit *>("Estart"));
         EXPECT_EQ(d.width(), 254);
         return DialogFill::fill(d, {{"Estart", " 5 "}});
     });
     main->comandos(nullptr, " Ordered", ShiftState::of(Qt::ShiftModifier | Qt::ControlModifier));
     EXPECT_EQ(ed->memoText(), "<OL START=5>\n\n</OL>");
+    EXPECT_EQ(listas, nullptr);
     load("keep", 1, 2);
     script.answerDialog([](QDialog &) { return false; });
     main->comandos(nullptr, " Ordered", {});
@@ -154,6 +157,7 @@ TEST_F(ListsWindow, ExtensionListAndItemDialogs)
     load("");
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Unordered List [N]");
+        EXPECT_EQ(ListaNet, &d);
         EXPECT_TRUE(d.findChild<QLineEdit *>("Enum")->isHidden());
         EXPECT_EQ(d.findChild<QLabel *>("Label1")->text(), "Bullet Type");
         auto *c = d.findChild<QComboBox *>("Copt");
@@ -163,6 +167,7 @@ TEST_F(ListsWindow, ExtensionListAndItemDialogs)
     });
     main->comandos(nullptr, " Unordered [N]", {});
     EXPECT_EQ(ed->memoText(), "<UL TYPE=Disc COMPACT>\n\n</UL>");
+    EXPECT_EQ(ListaNet, nullptr);
 
     load("");
     script.answerDialog([](QDialog &d) {
@@ -177,6 +182,7 @@ TEST_F(ListsWindow, ExtensionListAndItemDialogs)
     // The item before each selected line; the ordered group alone shows.
     load("x\ny\n", 0, 4);
     script.answerDialog([](QDialog &d) {
+        EXPECT_EQ(EleLiNet, &d);
         EXPECT_FALSE(d.findChild<QGroupBox *>("OL")->isHidden());
         EXPECT_TRUE(d.findChild<QGroupBox *>("UL")->isHidden());
         EXPECT_EQ(d.findChild<QComboBox *>("Cnum")->count(), 5);
@@ -184,6 +190,7 @@ TEST_F(ListsWindow, ExtensionListAndItemDialogs)
     });
     main->comandos(nullptr, "     Ord.List El.[N]", {});
     EXPECT_EQ(ed->memoText(), "<LI TYPE=A VALUE=10>x\n<LI TYPE=A VALUE=10>y\n");
+    EXPECT_EQ(EleLiNet, nullptr);
 
     load("");
     script.answerDialog([](QDialog &d) {

@@ -168,6 +168,45 @@ private slots:
         QCOMPARE(ed->memoText(), QStringLiteral("<H2>text</H2>"));
     }
 
+    void undoSurvivesReleasesThatChangeNothing()
+    {
+        Tedicion *ed = openPage(QStringLiteral("text"));
+        main->setStandard();
+        main->ShowTags();
+        Testilos *p = newestPalette();
+        ed->Memo1->setFocus();
+        QTest::keyClicks(ed->Memo1, QStringLiteral("x"));
+        QCOMPARE(ed->memoText(), QStringLiteral("xtext"));
+        // A group heading, its expand arrow, rows whose dialogs are cancelled: each takes the
+        // snapshot, none changes the text.
+        click(p->Ou1, find(p->Ou1, QStringLiteral("Lists")));
+        QTreeWidgetItem *typo = find(p->Ou1, QStringLiteral("Typographic Elements"));
+        const QRect row = p->Ou1->visualItemRect(typo);
+        QTest::mouseClick(p->Ou1->viewport(), Qt::LeftButton, {}, QPoint(row.left() - p->Ou1->indentation() / 2, row.center().y()));
+        QVERIFY(typo->isExpanded());
+        {
+            ModalScript script;
+            script.answerDialog([](QDialog &) { return false; }).answerDialog([](QDialog &) { return false; });
+            click(p->Ou1, find(p->Ou1, QStringLiteral(" Colors")));
+            click(p->Ou1, find(p->Ou1, QStringLiteral(" Paragraph (Ctrl+Enter)")));
+            QVERIFY(script.allUsed());
+        }
+        QCOMPARE(ed->memoText(), QStringLiteral("xtext"));
+        QVERIFY(ed->modified);
+        // Undo still takes the typing back, and a second Undo gives it back.
+        ed->Deshacer1->trigger();
+        QCOMPARE(ed->memoText(), QStringLiteral("text"));
+        ed->Deshacer1->trigger();
+        QCOMPARE(ed->memoText(), QStringLiteral("xtext"));
+        // After a row that does insert, Undo takes back that row.
+        select(ed->Memo1, 0, 0);
+        click(p->Ou1, find(p->Ou1, QStringLiteral(" Bold (^B)")));
+        QCOMPARE(ed->memoText(), QStringLiteral("<B></B>xtext"));
+        click(p->Ou1, find(p->Ou1, QStringLiteral("Lists")));
+        ed->Deshacer1->trigger();
+        QCOMPARE(ed->memoText(), QStringLiteral("xtext"));
+    }
+
     void releaseOnEmptySpaceRunsNothing()
     {
         Tedicion *ed = openPage(QString());
