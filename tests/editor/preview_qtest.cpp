@@ -117,6 +117,21 @@ private slots:
                  qPrintable(QString::number(top)));
     }
 
+    void pageColourFillsTheViewBelowTheText()
+    {
+        THTMLViewer v;
+        v.resize(300, 300);
+        v.show();
+        v.LoadDocumentBuffer(QStringLiteral("<body bgcolor=\"#FFFFCC\"><p>short</p></body>"));
+        // A part of the view below the text repainted alone, as when a pop-up over it closes.
+        const QImage part = v.viewport()->grab(QRect(50, 200, 100, 40)).toImage();
+        QCOMPARE(part.pixelColor(10, 10), QColor(0xFF, 0xFF, 0xCC));
+        // A page without a colour of its own gives the view back its usual one.
+        v.LoadDocumentBuffer(QStringLiteral("<p>plain</p>"));
+        QCOMPARE(v.viewport()->grab(QRect(50, 200, 100, 40)).toImage().pixelColor(10, 10),
+                 v.palette().color(QPalette::Base));
+    }
+
     void renderWithAndWithoutSelectionAndBack()
     {
         ModalScript script;
