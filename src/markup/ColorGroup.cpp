@@ -64,8 +64,14 @@ void ColorSwatch::paintEvent(QPaintEvent *)
 
 void ColorSwatch::mouseReleaseEvent(QMouseEvent *e)
 {
-    QWidget::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(e);
+        return;
+    }
+    // Taken here: passed on, the release would reach the group box around the swatch, which may
+    // open a colour dialog of its own.
+    e->accept();
+    if (rect().contains(e->position().toPoint()))
         emit released();
 }
 

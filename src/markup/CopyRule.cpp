@@ -96,6 +96,11 @@ PictureCopyPlan planPictureCopy(const QString &field, bool copyAndTruncate,
             return plan;
         }
     }
+    // The name in the page's folder already is the source (a link to it): nothing to copy.
+    if (!facts.sourceCanonical.isEmpty() && facts.targetCanonical == facts.sourceCanonical) {
+        plan.reference = name;
+        return plan;
+    }
     plan.reference = name;
     QString why;
     if (!facts.sourceExists)

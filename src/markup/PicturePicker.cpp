@@ -87,12 +87,18 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
     connect(DirectoryListBox1, &QTreeView::activated, this, [this](const QModelIndex &i) {
         setFolder(m_folders->filePath(i));
     });
-    // A click or the arrow keys: the file becomes the picture.
-    connect(FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &i) {
-                if (i.isValid())
-                    pickFile(m_files->fileName(i));
-            });
+    // A click or the arrow keys: the file becomes the picture. A file that is only current (the
+    // list makes its first file current when it takes the focus) is not chosen.
+    connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList chosen = FileListBox1->selectionModel()->selectedIndexes();
+        if (!chosen.isEmpty())
+            pickFile(m_files->fileName(chosen.constFirst()));
+    });
+    // A click on the file already chosen takes it again (the field may have been edited since).
+    connect(FileListBox1, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (FileListBox1->selectionModel()->isSelected(i))
+            pickFile(m_files->fileName(i));
+    });
     connect(FileListBox1, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
         pickFile(m_files->fileName(i));
         emit doubleClicked(QDir(m_folder).filePath(m_files->fileName(i)));

@@ -12,6 +12,7 @@
 #include "markup/PicturePicker.h"
 #include "markup/Tags.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -241,7 +242,7 @@ private slots:
         openPage(QString(), site + QStringLiteral("index.htm"));
         ModalScript script;
         QStringList listed;
-        QString field;
+        QString field, unchosen;
         bool previewed = false, pickerHidden = false;
         script.answerDialog([&](QDialog &d) {
             auto *picker = d.findChild<PicturePicker *>(QStringLiteral("abrir"));
@@ -252,6 +253,11 @@ private slots:
                 return false;
             for (int i = 0; i < model->rowCount(root); ++i)
                 listed << model->fileName(model->index(i, 0, root));
+            // The list taking the focus makes a file current, which is no choice of the user's.
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(picker->FileListBox1, &focusIn);
+            unchosen = picker->FileListBox1->currentIndex().isValid() ? child<QLineEdit>(d, "EImage")->text()
+                                                                     : QStringLiteral("no current file");
             const QModelIndex upper = model->index(pics + QStringLiteral("Upper.GIF"));
             picker->FileListBox1->scrollTo(upper);
             QTest::mouseClick(picker->FileListBox1->viewport(), Qt::LeftButton, {},
@@ -266,6 +272,7 @@ private slots:
         main->imagenNetscape({}, QString());
         listed.sort();
         QCOMPARE(listed, (QStringList{"Mixed.Bmp", "Upper.GIF", "lower.jpg"}));
+        QCOMPARE(unchosen, QString());
         QCOMPARE(field, pics + QStringLiteral("Upper.GIF"));
         QVERIFY(previewed);
         QVERIFY(pickerHidden);
@@ -375,8 +382,8 @@ private slots:
         Tedicion *ed = openPage(QString(), site + QStringLiteral("index.htm"));
         ModalScript script;
         bool hiddenAtFirst = false, shownBySimage = false, hiddenByClose = false;
-        QString activeLink;
-        script.answerColor(QColor(0, 255, 0));
+        QString activeLink, background;
+        script.answerColor(QColor(0, 0, 255)).answerColor(QColor(0, 255, 0));
         script.answerDialog([&](QDialog &d) {
             auto *picker = d.findChild<PicturePicker *>(QStringLiteral("abrir"));
             hiddenAtFirst = picker->isHidden();
@@ -389,6 +396,10 @@ private slots:
             picker->FileListBox1->setCurrentIndex(model->index(pics + QStringLiteral("Tile.JPG")));
             child<QPushButton>(d, "Button2")->click();   // "Close"
             hiddenByClose = picker->isHidden();
+            // A release on a swatch opens that group's colour dialog and no other.
+            auto *swatch = child<QWidget>(d, "SB");
+            QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+            background = child<QSpinBox>(d, "BB")->text();
             auto *panel = child<QWidget>(d, "Panel");
             QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 3, panel->height() - 3));
             activeLink = child<QSpinBox>(d, "AG")->text();
@@ -398,8 +409,10 @@ private slots:
         QVERIFY(hiddenAtFirst);
         QVERIFY(shownBySimage);
         QVERIFY(hiddenByClose);
+        QCOMPARE(background, QStringLiteral("255"));
         QCOMPARE(activeLink, QStringLiteral("255"));
-        QCOMPARE(ed->memoText(), QStringLiteral("<BODY BACKGROUND=\"Tile.JPG\" BGCOLOR=#FFFFFF TEXT=#000000 LINK=#000066>\n"));
+        QCOMPARE(script.unexpected(), 0);
+        QCOMPARE(ed->memoText(), QStringLiteral("<BODY BACKGROUND=\"Tile.JPG\" BGCOLOR=#0000FF TEXT=#000000 LINK=#000066>\n"));
         QVERIFY(QFile::exists(site + QStringLiteral("Tile.JPG")));
         QVERIFY(script.allUsed());
     }

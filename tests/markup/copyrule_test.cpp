@@ -31,8 +31,10 @@ protected:
         write("pics/c.gif", "picture c");
         write("pics/a.gif", "another a");
         write("pics/x:y.gif", "colon");
+        write("pics/e.gif", "picture e");
         ASSERT_TRUE(QFile::link(root + "/web", root + "/weblink"));
         ASSERT_TRUE(QFile::link(root + "/web/a.gif", root + "/pics/toa.gif"));
+        ASSERT_TRUE(QFile::link(root + "/pics/e.gif", root + "/web/e.gif"));
         ASSERT_EQ(mkfifo(QFile::encodeName(root + "/pics/pipe.gif").constData(), 0600), 0);
     }
     void write(const QString &rel, const QByteArray &bytes)
@@ -71,6 +73,7 @@ TEST_F(CopyRule, Plans)
         {"same folder, through a folder link", root + "/weblink/a.gif", PictureCopyPlan::Name, "a.gif"},
         {"a link elsewhere to the file in the page's folder", root + "/pics/toa.gif", PictureCopyPlan::Name, "a.gif"},
         {"a bare name", "a.gif", PictureCopyPlan::Name, "a.gif"},
+        {"the page's folder links the name to the source", root + "/pics/e.gif", PictureCopyPlan::Name, "e.gif"},
         {"a subfolder of the page's folder", page + "img/b.gif", PictureCopyPlan::Copy, "b.gif"},
         {"relative subfolder", "img/b.gif", PictureCopyPlan::Copy, "b.gif"},
         {"another folder", root + "/pics/c.gif", PictureCopyPlan::Copy, "c.gif"},
