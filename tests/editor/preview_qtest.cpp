@@ -345,6 +345,15 @@ private slots:
         main->display->click();
         QCOMPARE(script.messages().value(0), QStringLiteral("Could not start the browser \"%1\".").arg(browserPathB));
         Q_UNUSED(ed);
+        // A new page whose Save as is cancelled has no file to show: the browser is not started.
+        browserPathB = path(QStringLiteral("browser"));
+        QFile::remove(out);
+        main->NewClick();
+        script.cancelFile();
+        main->display->click();
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(script.messages().size(), 1);
     }
 
     void popUpShownAndHiddenByAKey()
