@@ -459,6 +459,10 @@ QVideoWidget *Tedicion::videoWidget()
         videoDisplay = new QVideoWidget(pantalla);
         videoDisplay->setObjectName(QStringLiteral("videoDisplay"));
         videoDisplay->setAccessibleName(QStringLiteral("Video"));
+        // The video is drawn in a native window of its own; the panel around it stays an
+        // ordinary part of the editing window, so that its caption and buttons repaint.
+        for (QWidget *w : videoDisplay->findChildren<QWidget *>())
+            w->setAttribute(Qt::WA_DontCreateNativeAncestors);
         videoDisplay->setGeometry(pantalla->contentsRect());
         videoDisplay->show();
     }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -203,6 +204,19 @@ void THTMLViewer::LoadDocumentBuffer(const QString &text)
 QString THTMLViewer::DocumentTitle() const
 {
     return document()->metaInformation(QTextDocument::DocumentTitle);
+}
+
+// The document paints the page's colour only as far down as its text reaches when part of the
+// view is repainted alone (a pop-up or a video panel over it closing): the rest of the view
+// takes the page's colour here first.
+void THTMLViewer::paintEvent(QPaintEvent *e)
+{
+    const QBrush page = document()->rootFrame()->frameFormat().background();
+    if (page.style() == Qt::SolidPattern) {
+        QPainter p(viewport());
+        p.fillRect(e->rect(), page);
+    }
+    QTextBrowser::paintEvent(e);
 }
 
 // ---- History -----------------------------------------------------------------------------

@@ -88,6 +88,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:

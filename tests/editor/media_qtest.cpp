@@ -137,6 +137,11 @@ private slots:
         QVERIFY(ed->stopVideo->isEnabled());
         QVERIFY(ed->control->isEnabled());
         QVERIFY(ed->Image1->isHidden());
+        // Only the video's own window is native: the panel and the page around it repaint as
+        // parts of the editing window.
+        QVERIFY(!ed->pantalla->testAttribute(Qt::WA_NativeWindow));
+        QVERIFY(!ed->avis->testAttribute(Qt::WA_NativeWindow));
+        QVERIFY(!ed->Viewer->parentWidget()->testAttribute(Qt::WA_NativeWindow));
         TMediaPlayer *p = main->MediaPlayer1;
         QVERIFY(p->player()->hasVideo());
         QVERIFY(waitForEnd(p, 15000));

@@ -117,6 +117,21 @@ private slots:
                  qPrintable(QString::number(top)));
     }
 
+    void pageColourFillsTheViewBelowTheText()
+    {
+        THTMLViewer v;
+        v.resize(300, 300);
+        v.show();
+        v.LoadDocumentBuffer(QStringLiteral("<body bgcolor=\"#FFFFCC\"><p>short</p></body>"));
+        // A part of the view below the text repainted alone, as when a pop-up over it closes.
+        const QImage part = v.viewport()->grab(QRect(50, 200, 100, 40)).toImage();
+        QCOMPARE(part.pixelColor(10, 10), QColor(0xFF, 0xFF, 0xCC));
+        // A page without a colour of its own gives the view back its usual one.
+        v.LoadDocumentBuffer(QStringLiteral("<p>plain</p>"));
+        QCOMPARE(v.viewport()->grab(QRect(50, 200, 100, 40)).toImage().pixelColor(10, 10),
+                 v.palette().color(QPalette::Base));
+    }
+
     void renderWithAndWithoutSelectionAndBack()
     {
         ModalScript script;
@@ -246,6 +261,41 @@ private slots:
         QVERIFY(script.messages().isEmpty());
     }
 
+    void previewOfAnUntitledPage()
+    {
+        ModalScript script;
+        main->NewClick();
+        Tedicion *ed = main->activeEditor();
+        ed->Memo1->setPlainText(QStringLiteral("<title>Untitled</title><p>n</p>"));
+        QDir::setCurrent(QDir::tempPath());
+        const QString before = QDir::currentPath();
+        main->display->click();
+        Tedicion *p = main->editors().constLast();
+        QVERIFY(p != ed);
+        QVERIFY(!p->showsSource());
+        QVERIFY(p->nombre->text().isEmpty());
+        QCOMPARE(p->windowTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(QDir::currentPath(), before);
+        QCOMPARE(script.unexpected(), 0);
+    }
+
+    void pageLinksByExtension()
+    {
+        ModalScript script;
+        write(QStringLiteral("Beta.HTM"), "<title>Beta</title><p>b</p>");
+        write(QStringLiteral("gamma.html"), "<title>Gamma</title><p>g</p>");
+        Tedicion *ed = open(QStringLiteral("a.htm"), "<title>Alpha</title><p>a</p>");
+        main->display2->click();
+        // ".htm" in any case: the window loads it and takes its title.
+        ed->Viewer->HotSpotClick(QStringLiteral("Beta.HTM"));
+        QCOMPARE(ed->Viewer->DocumentFile(), path(QStringLiteral("Beta.HTM")));
+        QCOMPARE(ed->windowTitle(), QStringLiteral("Beta"));
+        // ".html" is the viewer's own to follow.
+        ed->Viewer->HotSpotClick(QStringLiteral("gamma.html"));
+        QCOMPARE(ed->Viewer->DocumentFile(), path(QStringLiteral("gamma.html")));
+        QCOMPARE(script.unexpected(), 0);
+    }
+
     void previewTwice()
     {
         ModalScript script;
@@ -295,6 +345,15 @@ private slots:
         main->display->click();
         QCOMPARE(script.messages().value(0), QStringLiteral("Could not start the browser \"%1\".").arg(browserPathB));
         Q_UNUSED(ed);
+        // A new page whose Save as is cancelled has no file to show: the browser is not started.
+        browserPathB = path(QStringLiteral("browser"));
+        QFile::remove(out);
+        main->NewClick();
+        script.cancelFile();
+        main->display->click();
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(script.messages().size(), 1);
     }
 
     void popUpShownAndHiddenByAKey()

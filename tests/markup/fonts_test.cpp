@@ -1,6 +1,7 @@
 // Font dialogs: the font-size dialog in its three uses with its range check, and the font
 // chooser's tags, style boxes and colours, each through the modal seam on a real editing window.
 #include "DialogFill.h"
+#include "EditingWindowTest.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -73,37 +74,7 @@ TEST(Fonts, ChooserComposer)
     EXPECT_EQ(TColorGrid::gridColors().at(9), QColor(255, 0, 0));
 }
 
-class FontsWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        initMainGlobals();
-        main = new TMain;
-        ed = new Tedicion(main);
-        main->addEditor(ed);
-        main->actualizaMenuesyBotones();
-        main->setStandard();
-        const CommandLists lists = commandListsFor(styleMode);
-        commandNames = lists.names;
-        commandCodes = lists.codes;
-    }
-    void TearDown() override
-    {
-        delete ed;
-        delete main;
-    }
-    void load(const QString &text, int start = 0, int length = 0)
-    {
-        ed->Memo1->setPlainText(text);
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
-    }
-    int caret() const { return ed->Memo1->textCursor().position(); }
-    TMain *main = nullptr;
-    Tedicion *ed = nullptr;
-};
+using FontsWindow = EditingWindowTest;
 
 TEST_F(FontsWindow, FontSizeDialogInItsThreeUses)
 {

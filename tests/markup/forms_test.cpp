@@ -1,6 +1,7 @@
 // Form elements: the composers as plain functions, the INPUT dialog's fields for every type,
 // and each builder with its real dialog on a real editing window through the palette.
 #include "DialogFill.h"
+#include "EditingWindowTest.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
 #include "editor/Edit.h"
@@ -190,44 +191,8 @@ TEST(Forms, InputFieldsForEveryType)
     }
 }
 
-class FormsWindow : public ::testing::Test {
+class FormsWindow : public EditingWindowTest {
 protected:
-    void SetUp() override
-    {
-        initMainGlobals();
-        main = new TMain;
-        ed = new Tedicion(main);
-        main->addEditor(ed);
-        main->actualizaMenuesyBotones();
-        mode("standard");
-    }
-    void TearDown() override
-    {
-        delete ed;
-        delete main;
-    }
-    void mode(const char *m)
-    {
-        if (QLatin1String(m) == QLatin1String("standard"))
-            main->setStandard();
-        else
-            main->setQuarvel();
-        const CommandLists lists = commandListsFor(styleMode);
-        commandNames = lists.names;
-        commandCodes = lists.codes;
-    }
-    void load(const QString &text, int start = 0, int length = 0)
-    {
-        ed->Memo1->setPlainText(text);
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
-    }
-    int caret() const { return ed->Memo1->textCursor().position(); }
-    bool selected() const { return ed->Memo1->textCursor().hasSelection(); }
-    TMain *main = nullptr;
-    Tedicion *ed = nullptr;
     const ShiftState ctrl = ShiftState::of(Qt::ControlModifier);
 };
 

@@ -2,6 +2,7 @@
 // and each builder with its real dialog on a real editing window through the palette's
 // dispatcher.
 #include "DialogFill.h"
+#include "EditingWindowTest.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
 #include "editor/Edit.h"
@@ -185,50 +186,14 @@ TEST(Layout, AnchorSpotComment)
 
 // ---- The dialogs on a real editing window ------------------------------------------------
 
-class LayoutWindow : public ::testing::Test {
+class LayoutWindow : public EditingWindowTest {
 protected:
-    void SetUp() override
-    {
-        initMainGlobals();
-        main = new TMain;
-        ed = new Tedicion(main);
-        main->addEditor(ed);
-        main->actualizaMenuesyBotones();
-        mode("standard");
-    }
-    void TearDown() override
-    {
-        delete ed;
-        delete main;
-    }
-    void mode(const QString &m)
-    {
-        if (m == QLatin1String("standard"))
-            main->setStandard();
-        else
-            main->setQuarvel();
-        const CommandLists lists = commandListsFor(styleMode);
-        commandNames = lists.names;
-        commandCodes = lists.codes;
-    }
-    void load(const QString &text, int start = 0, int length = 0)
-    {
-        ed->Memo1->setPlainText(text);
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
-    }
     void row(const char *caption)
     {
         ASSERT_TRUE(commandNames.contains(QString::fromLatin1(caption))) << caption << " in " << styleMode.toStdString();
         main->comandos(nullptr, QLatin1Char(' ') + QString::fromLatin1(caption), {});
     }
-    int caret() const { return ed->Memo1->textCursor().position(); }
-    bool selected() const { return ed->Memo1->textCursor().hasSelection(); }
     static QString focused(QDialog &d) { return d.focusWidget() ? d.focusWidget()->objectName() : QString(); }
-    TMain *main = nullptr;
-    Tedicion *ed = nullptr;
 };
 
 TEST_F(LayoutWindow, Figure)

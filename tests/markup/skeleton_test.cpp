@@ -6,6 +6,7 @@
 #include "markup/EditTarget.h"
 #include "markup/Pagerole.h"
 #include "markup/Tags.h"
+#include "EditingWindowTest.h"
 #include "ModalScript.h"
 
 #include <QLineEdit>
@@ -99,41 +100,8 @@ TEST(Skeleton, StandardFrameAroundTwoLines)
 
 // ---- On a real main window ---------------------------------------------------------------
 
-class SkeletonWindow : public ::testing::Test {
+class SkeletonWindow : public EditingWindowTest {
 protected:
-    void SetUp() override
-    {
-        initMainGlobals();
-        main = new TMain;
-        ed = new Tedicion(main);
-        main->addEditor(ed);
-        main->actualizaMenuesyBotones();
-        // The command lists of a palette built in "standard" mode.
-        main->setStandard();
-        const CommandLists lists = commandListsFor(styleMode);
-        commandNames = lists.names;
-        commandCodes = lists.codes;
-    }
-    void TearDown() override
-    {
-        delete ed;
-        delete main;
-    }
-    void load(const QString &text, int caret = 0)
-    {
-        ed->Memo1->setPlainText(text);
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(caret);
-        ed->Memo1->setTextCursor(c);
-    }
-    QStringList lines() const
-    {
-        QString t = ed->memoText();
-        if (t.endsWith('\n'))
-            t.chop(1);
-        return t.isEmpty() ? QStringList{} : t.split('\n');
-    }
-    int caret() const { return ed->Memo1->textCursor().position(); }
     static std::function<bool(QDialog &)> clickRadio(const char *name)
     {
         return [name](QDialog &d) {
@@ -143,8 +111,6 @@ protected:
             return true;
         };
     }
-    TMain *main = nullptr;
-    Tedicion *ed = nullptr;
 };
 
 TEST_F(SkeletonWindow, DocTypeRowOnAnEmptyPage)

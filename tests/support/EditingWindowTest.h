@@ -1,0 +1,61 @@
+// A GoogleTest fixture with the real main window and one editing window, in "standard" mode with
+// the command lists of a palette of that mode, for driving builders and their dialogs.
+#pragma once
+
+#include "editor/Edit.h"
+#include "frame/Mainf.h"
+#include "markup/Tags.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+class EditingWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        initMainGlobals();
+        main = new TMain;
+        ed = new Tedicion(main);
+        main->addEditor(ed);
+        main->actualizaMenuesyBotones();
+        mode(QStringLiteral("standard"));
+    }
+    void TearDown() override
+    {
+        delete ed;
+        delete main;
+    }
+    // Switches the editing mode as the Preferences do, with the command lists of that mode.
+    void mode(const QString &m)
+    {
+        if (m == QLatin1String("standard"))
+            main->setStandard();
+        else
+            main->setQuarvel();
+        const CommandLists lists = commandListsFor(styleMode);
+        commandNames = lists.names;
+        commandCodes = lists.codes;
+    }
+    // The page's text with a selection (or the caret at start).
+    void load(const QString &text, int start = 0, int length = 0)
+    {
+        ed->Memo1->setPlainText(text);
+        QTextCursor c = ed->Memo1->textCursor();
+        c.setPosition(start);
+        c.setPosition(start + length, QTextCursor::KeepAnchor);
+        ed->Memo1->setTextCursor(c);
+    }
+    // The page's lines; a final line break makes no line of its own.
+    QStringList lines() const
+    {
+        QString t = ed->memoText();
+        if (t.endsWith(QLatin1Char('\n')))
+            t.chop(1);
+        return t.isEmpty() ? QStringList{} : t.split(QLatin1Char('\n'));
+    }
+    int caret() const { return ed->Memo1->textCursor().position(); }
+    bool selected() const { return ed->Memo1->textCursor().hasSelection(); }
+    TMain *main = nullptr;
+    Tedicion *ed = nullptr;
+};
