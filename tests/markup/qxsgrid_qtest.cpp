@@ -64,6 +64,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         grid->setFocus();
     }
 
