@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 Tspecs::Tspecs(QWidget *owner)
-    : ElementDialog(owner, QStringLiteral("specs"), QStringLiteral("Specifications"), false)
+    : ElementDialog(owner, QStringLiteral("specs"), QStringLiteral("Role and Background"), false)
 {
     auto *grid = new QGridLayout;
     auto *roleLabel = new QLabel(QStringLiteral("Role:"), this);

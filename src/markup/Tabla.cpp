@@ -70,7 +70,7 @@ Ttabla1::Ttabla1(QWidget *owner)
     CB = checkRow(QStringLiteral("CB"), QStringLiteral(" &Border"));
     Gclear = new TClearType(this);
     rows()->addWidget(Gclear, rows()->rowCount(), 0, 1, 2);
-    ECS = editRow(QStringLiteral("ECS"), QStringLiteral("Column specification:"));
+    ECS = editRow(QStringLiteral("ECS"), QStringLiteral("Column widths and alignments:"));
     EDP = editRow(QStringLiteral("EDP"), QStringLiteral("Decimal point:"));
 
     GroupBox1 = new QGroupBox(QStringLiteral("Caption"), this);

@@ -1,5 +1,5 @@
 // The HTML 3.0 TABLE dialog: alignment, width and its units, the Clear Type, No Flow, No Wrap,
-// Border, the decimal point and the column specification, and an optional caption.
+// Border, the decimal point and the columns' widths and alignments (COLSPEC), and an optional caption.
 #pragma once
 
 #include "markup/Cleartype.h"

@@ -194,7 +194,7 @@ TEST_F(SkeletonWindow, WriteHtmlLevels)
         EXPECT_EQ(lines(), QStringList{dtd3} + skeleton("<HTML ROLE=\"TOC\">", "<BODY BACKGROUND=\"back.gif\">"));
         EXPECT_EQ(caret(), ed->memoText().indexOf("</BODY>") - 1);
         ASSERT_EQ(script.shown().size(), 1);
-        EXPECT_EQ(script.shown().at(0).caption, "Specifications");
+        EXPECT_EQ(script.shown().at(0).caption, "Role and Background");
     }
     load("");
     {
