@@ -8,7 +8,6 @@
 #include "markup/Avisform.h"
 #include "markup/BuilderCall.h"
 #include "markup/Compose.h"
-#include "markup/CopyRule.h"
 #include "markup/Popupu.h"
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
@@ -16,7 +15,6 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -284,8 +282,7 @@ bool Tedicion::Memo1KeyUp(int key, Qt::KeyboardModifiers modifiers)
 void Tedicion::insertAtSelectionStart(const QString &text)
 {
     MemoTarget t(Memo1);
-    t.setSelStart(t.selStart());   // the selected text stays, after the insertion
-    t.replaceSelection(text);
+    ::insertAtSelectionStart(t, text);   // the selected text stays, after the insertion
 }
 
 void Tedicion::SPminusClick() { insertAtSelectionStart(QStringLiteral("&lt;")); }
@@ -362,21 +359,15 @@ void Tedicion::Color1Click()
 
 void Tedicion::Picture1Click()
 {
-    if (!Main)
-        return;
-    documentDir = pageFolderOf(nombre->text());
-    Main->imagenNetscape(menuShift, QStringLiteral("V"));
+    // The image builder sets documentDir from this page's stored path itself.
+    if (Main)
+        Main->imagenNetscape(menuShift, QStringLiteral("V"));
 }
 
 void Tedicion::ImageColorSound1Click()
 {
-    if (!Main)
-        return;
-    documentDir = pageFolderOf(nombre->text());
-    if (documentDir.isEmpty()) {
-        Modal::message(QStringLiteral("Save your page before use this command."), Modal::Kind::Error,
-                       Modal::Buttons::Ok, this);
-        return;
-    }
-    Main->tagBody(QStringLiteral("M"));
+    // The body builder sets documentDir from this page's stored path and refuses a page that
+    // was never saved.
+    if (Main)
+        Main->tagBody(QStringLiteral("M"));
 }

@@ -1,4 +1,5 @@
 #include "markup/Idla.h"
+#include "markup/Maintags.h"
 
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
@@ -17,14 +18,6 @@ QString composeIdla(const IdlaFields &f)
     const QString text = quotedAttribute(QStringLiteral("ID"), f.id)
         + quotedAttribute(QStringLiteral("LANG"), f.language) + quotedAttribute(QStringLiteral("CLASS"), f.cssClass);
     return trimSpaces(text);
-}
-
-void insertAtSelectionStart(EditTarget &t, const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    t.setSelStart(t.selStart());
-    t.replaceSelection(text);
 }
 
 TIDLG::TIDLG(QWidget *owner) : ElementDialog(owner, QStringLiteral("IDLG"), QStringLiteral("ID/Lang/Class"))

@@ -14,9 +14,6 @@ struct IdlaFields {
 
 // "ID=\"i\" LANG=\"l\" CLASS=\"c\"", each only when given, never with a leading blank.
 QString composeIdla(const IdlaFields &f);
-// Puts the text at the start of the selection (the selected text stays after it) or at the
-// caret; an empty text changes nothing.
-void insertAtSelectionStart(EditTarget &t, const QString &text);
 
 class TIDLG : public ElementDialog {
     Q_OBJECT

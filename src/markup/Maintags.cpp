@@ -55,6 +55,14 @@ void tagA(EditTarget &t, const QString &name)
     tagDoble(t, QLatin1Char('<') + name + QLatin1Char('>'), QStringLiteral("</") + name + QLatin1Char('>'));
 }
 
+void insertAtSelectionStart(EditTarget &t, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    t.setSelStart(t.selStart());
+    t.replaceSelection(text);
+}
+
 void tagB(EditTarget &t, const QString &name)
 {
     if (t.selLength() != 0)

@@ -25,6 +25,9 @@ struct ShiftState {
 void tagDoble(EditTarget &t, const QString &opening, const QString &closing);
 // tagDoble with "<name>" and "</name>".
 void tagA(EditTarget &t, const QString &name);
+// Puts the text at the start of the selection (the selected text stays after it) or at the
+// caret; an empty text changes nothing.
+void insertAtSelectionStart(EditTarget &t, const QString &text);
 // Inserts "<name>" at the start of the selection or at the caret.
 void tagB(EditTarget &t, const QString &name);
 // With a selection: the trimmed text, ">" and the selected text replace it. Without one: the

@@ -1,5 +1,6 @@
 // The editing window driven through its real menus, keys and the modal seam.
 #include "QtTestMain.h"
+#include "MainWindowFixture.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 
@@ -74,26 +75,12 @@ class EditTest : public QObject {
 private slots:
     void init()
     {
-        startDir = QDir::currentPath();
-        initMainGlobals();
-        dir = new QTemporaryDir;
-        main = new TMain;
-        recFiles = new TrecFiles(main);
-        programDir = dir->path() + QLatin1Char('/');
-        main->show();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QTRY_VERIFY(!firstPaint);
+        QVERIFY(MainWindowFixture::startProgram(main, dir, startDir));
     }
 
     void cleanup()
     {
-        for (Tedicion *ed : main->editors())
-            ed->closeWithoutAsking();
-        delete main;
-        main = nullptr;
-        QDir::setCurrent(startDir);
-        delete dir;
+        MainWindowFixture::finishProgram(main, dir, startDir);
     }
 
     void undoAfterOpeningGivesBackThePage()

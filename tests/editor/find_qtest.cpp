@@ -3,6 +3,7 @@
 #include "DialogFill.h"
 #include "ModalScript.h"
 #include "QtTestMain.h"
+#include "MainWindowFixture.h"
 #include "TestFiles.h"
 
 #include "editor/Edit.h"
@@ -78,26 +79,12 @@ class FindTest : public QObject {
 private slots:
     void init()
     {
-        startDir = QDir::currentPath();
-        initMainGlobals();
-        dir = new QTemporaryDir;
-        main = new TMain;
-        recFiles = new TrecFiles(main);
-        programDir = dir->path() + QLatin1Char('/');
-        main->show();
-        main->activateWindow();   // no window manager under Xvfb does it
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QTRY_VERIFY(!firstPaint);
+        QVERIFY(MainWindowFixture::startProgram(main, dir, startDir));
     }
 
     void cleanup()
     {
-        for (Tedicion *ed : main->editors())
-            ed->closeWithoutAsking();
-        delete main;
-        main = nullptr;
-        QDir::setCurrent(startDir);
-        delete dir;
+        MainWindowFixture::finishProgram(main, dir, startDir);
     }
 
     void findShowsItsDialogAndSelectsEachHit()

@@ -4,6 +4,7 @@
 #include "DialogFill.h"
 #include "ModalScript.h"
 #include "QtTestMain.h"
+#include "MainWindowFixture.h"
 #include "TestFiles.h"
 
 #include "editor/Edit.h"
@@ -64,16 +65,7 @@ private slots:
 
     void init()
     {
-        startDir = QDir::currentPath();
-        initMainGlobals();
-        dir = new QTemporaryDir;
-        main = new TMain;
-        recFiles = new TrecFiles(main);
-        programDir = dir->path() + QLatin1Char('/');
-        main->show();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QTRY_VERIFY(!firstPaint);
+        QVERIFY(MainWindowFixture::startProgram(main, dir, startDir));
         QVERIFY(MediaFiles::write(path(QStringLiteral("Tone.Wav")), MediaFiles::wav(600)));
         QVERIFY(MediaFiles::write(path(QStringLiteral("long.wav")), MediaFiles::wav(20000)));
         QVERIFY(MediaFiles::write(path(QStringLiteral("Tune.mid")), MediaFiles::midi()));
@@ -82,12 +74,7 @@ private slots:
 
     void cleanup()
     {
-        for (Tedicion *ed : main->editors())
-            ed->closeWithoutAsking();
-        delete main;
-        main = nullptr;
-        QDir::setCurrent(startDir);
-        delete dir;
+        MainWindowFixture::finishProgram(main, dir, startDir);
         QFile::remove(QDir::temp().filePath(QStringLiteral("velorin-media-probe.wav")));
     }
 

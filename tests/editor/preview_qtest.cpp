@@ -2,6 +2,7 @@
 // history buttons, link dispatch, pop-ups and the page of a submitted form.
 #include "ModalScript.h"
 #include "QtTestMain.h"
+#include "MainWindowFixture.h"
 #include "TestFiles.h"
 
 #include "editor/Edit.h"
@@ -57,26 +58,12 @@ class PreviewTest : public QObject {
 private slots:
     void init()
     {
-        startDir = QDir::currentPath();
-        initMainGlobals();
-        dir = new QTemporaryDir;
-        main = new TMain;
-        recFiles = new TrecFiles(main);
-        programDir = dir->path() + QLatin1Char('/');
-        main->show();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QTRY_VERIFY(!firstPaint);
+        QVERIFY(MainWindowFixture::startProgram(main, dir, startDir));
     }
 
     void cleanup()
     {
-        for (Tedicion *ed : main->editors())
-            ed->closeWithoutAsking();
-        delete main;
-        main = nullptr;
-        QDir::setCurrent(startDir);
-        delete dir;
+        MainWindowFixture::finishProgram(main, dir, startDir);
     }
 
     void whatTheBrowserIgnoresShows()

@@ -4,7 +4,10 @@
 
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
+#include "frame/Recent.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace MainWindowFixture {
@@ -26,6 +29,35 @@ inline void finish(TMain *&main)
         delete ed;
     delete main;
     main = nullptr;
+}
+
+
+// The program's windows as its start makes them (the main window and Recent Files), with a
+// temporary folder as the program folder; true once the main window is active and painted.
+inline bool startProgram(TMain *&main, QTemporaryDir *&dir, QString &startDir)
+{
+    startDir = QDir::currentPath();
+    initMainGlobals();
+    dir = new QTemporaryDir;
+    main = new TMain;
+    recFiles = new TrecFiles(main);
+    programDir = dir->path() + QLatin1Char('/');
+    main->show();
+    main->activateWindow();   // no window manager under Xvfb does it
+    return QTest::qWaitForWindowActive(main) && QTest::qWaitFor([] { return !firstPaint; });
+}
+
+// Closes the editing windows without asking, takes the program down and goes back to the
+// working folder of the start.
+inline void finishProgram(TMain *&main, QTemporaryDir *&dir, const QString &startDir)
+{
+    for (Tedicion *ed : main->editors())
+        ed->closeWithoutAsking();
+    delete main;
+    main = nullptr;
+    QDir::setCurrent(startDir);
+    delete dir;
+    dir = nullptr;
 }
 
 } // namespace MainWindowFixture
