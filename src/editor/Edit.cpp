@@ -892,6 +892,9 @@ void Tedicion::FormClose()
         return;
     if (Main->editors().size() <= 1) {
         Main->lastEditorClosed();
+        // No window is left to go back or forward in.
+        Main->backButton->setEnabled(false);
+        Main->fwdButton->setEnabled(false);
         return;
     }
     for (QToolButton *b : {Main->display, Main->display2, Main->PasteBtn, Main->SaveBtn,

@@ -239,6 +239,12 @@ public:
     void ViewerHotSpotClick(const QString &target, bool *handled);
     void ViewerFormSubmit(const QString &action, const QString &method, const QStringList &results);
     void ViewerHistoryChange();
+    // The main window's history buttons for this window, when it is the active one: each is
+    // enabled exactly when it has a page to go to, and both are off in the source view.
+    void historyButtons();
+    // The file Back returns to past the first visited page: the page's own file as last saved;
+    // empty for a page that has none.
+    QString historyStartFile() const;
     void openPopUp(const QString &target);
     void memoPopDblClick();
     void FormKeyUp();

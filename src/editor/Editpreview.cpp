@@ -400,11 +400,27 @@ void Tedicion::FormKeyUp() { popUp->hide(); }
 
 void Tedicion::ViewerHistoryChange()
 {
-    if (Main && Main->activeEditor() == this) {
-        Main->fwdButton->setEnabled(Viewer->HistoryItemIndex() > 0);
-        Main->backButton->setEnabled(Viewer->HistoryFiles().size() > Viewer->HistoryItemIndex());
-    }
+    historyButtons();
     FormActivate();
+}
+
+void Tedicion::historyButtons()
+{
+    if (!Main || Main->activeEditor() != this)
+        return;
+    const bool rendered = !showsSource();
+    const int index = Viewer->HistoryItemIndex();
+    const int count = int(Viewer->HistoryFiles().size());
+    Main->fwdButton->setEnabled(rendered && index > 0);
+    // Back from the oldest entry returns to the page's own file, when there is one.
+    Main->backButton->setEnabled(rendered && (index + 1 < count
+                                              || (index + 1 == count && !historyStartFile().isEmpty())));
+}
+
+QString Tedicion::historyStartFile() const
+{
+    const QFileInfo own(nombre->text());
+    return own.isAbsolute() && own.isFile() ? own.absoluteFilePath() : QString();
 }
 
 void Tedicion::ViewerFormSubmit(const QString &action, const QString &method, const QStringList &results)
