@@ -121,7 +121,9 @@ void TMain::display2Click()
     // it edits now are asked about first (Cancel keeps the rendered view).
     if (!file.isEmpty() && !ed->mayClose())
         return;
-    ed->setWindowTitle(ed->nombre->text());
+    // A page not yet saved under a name (its path is still the window's own name) keeps its
+    // empty caption.
+    ed->setWindowTitle(ed->nombre->text() == ed->objectName() ? QString() : ed->nombre->text());
     ed->controlMultimedia();
     ed->Viewer->LoadDocumentBuffer(QStringLiteral("-"));
     if (!file.isEmpty()) {

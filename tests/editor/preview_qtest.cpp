@@ -333,6 +333,27 @@ private slots:
         QCOMPARE(script.unexpected(), 0);
     }
 
+    void aNewPageKeepsItsEmptyCaption()
+    {
+        ModalScript script;
+        main->NewClick();
+        Tedicion *ed = main->activeEditor();
+        QCOMPARE(ed->windowTitle(), QString());
+        main->display2->click();
+        QCOMPARE(ed->windowTitle(), QStringLiteral("Put your title here"));
+        main->display2->click();
+        QCOMPARE(ed->windowTitle(), QString());
+        QCOMPARE(ed->nombre->text(), ed->objectName());
+        // Saved under a name, it is captioned by its path, rendered and unrendered.
+        script.answerFile(path(QStringLiteral("named.htm")));
+        ed->Grabar1->trigger();
+        QCOMPARE(ed->windowTitle(), path(QStringLiteral("named.htm")));
+        main->display2->click();
+        main->display2->click();
+        QCOMPARE(ed->windowTitle(), path(QStringLiteral("named.htm")));
+        QCOMPARE(script.unexpected(), 0);
+    }
+
     void backOnAnUntitledPageLoadsNothing()
     {
         ModalScript script;
