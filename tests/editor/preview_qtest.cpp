@@ -354,6 +354,35 @@ private slots:
         QCOMPARE(script.unexpected(), 0);
     }
 
+    void theEditorAppearanceGoesToOpenedPagesNotToPreviews()
+    {
+        ModalScript script;
+        editorFontName = QStringLiteral("DejaVu Sans");
+        editorFontSize = 14;
+        editorFontStyle.italic = true;
+        editorFontColor = Qt::darkBlue;
+        editorBackColor = QColor(250, 240, 200);
+        Tedicion *ed = open(QStringLiteral("a.htm"), "<title>Alpha</title><p>a</p>");
+        QCOMPARE(ed->Memo1->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(ed->Memo1->font().pointSize(), 14);
+        QVERIFY(ed->Memo1->font().italic());
+        QCOMPARE(ed->Memo1->palette().color(QPalette::Text), QColor(Qt::darkBlue));
+        QCOMPARE(ed->Memo1->palette().color(QPalette::Base), QColor(250, 240, 200));
+        // A preview window's editor keeps the window's own black Courier New of 10 points.
+        main->display->click();
+        Tedicion *preview = main->activeEditor();
+        QVERIFY(preview != ed);
+        main->display2->click();
+        QVERIFY(preview->showsSource());
+        const QFont f = preview->Memo1->font();
+        QCOMPARE(f.family(), QStringLiteral("Courier New"));
+        QCOMPARE(f.pointSize(), 10);
+        QVERIFY(!f.italic());
+        QCOMPARE(preview->Memo1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(preview->Memo1->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(script.unexpected(), 0);
+    }
+
     void backOnAnUntitledPageLoadsNothing()
     {
         ModalScript script;
