@@ -156,8 +156,30 @@ TMediaPlayer *sharedPlayer()
     return Main ? Main->MediaPlayer1 : nullptr;
 }
 
-// Key releases anywhere in the window, clicks on the pop-up text, the thumb's mouse and the
-// video panel's size reach the window's handlers.
+// A key released anywhere in the window reaches the window before the control that has the
+// focus, whatever that control is (the source editor, the viewer, a field of the page's form,
+// a button of the video panel).
+class KeyPreview : public QObject {
+public:
+    explicit KeyPreview(Tedicion *ed) : QObject(ed), m_ed(ed) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w == m_ed || m_ed->isAncestorOf(w))
+                m_ed->FormKeyUp();
+        }
+        return false;
+    }
+
+private:
+    Tedicion *m_ed;
+};
+
+// Clicks on the pop-up text, the thumb's mouse and the video panel's size reach the window's
+// handlers.
 class PreviewEvents : public QObject {
 public:
     explicit PreviewEvents(Tedicion *ed) : QObject(ed), m_ed(ed) {}
@@ -166,9 +188,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
         switch (e->type()) {
-        case QEvent::KeyRelease:
-            m_ed->FormKeyUp();
-            break;
         case QEvent::MouseButtonPress:
             if (watched == m_ed->PopText) {
                 m_ed->memoPopDblClick();
@@ -311,10 +330,9 @@ void Tedicion::buildPreviewParts()
     connect(ANIMA, &QTimer::timeout, this, [this] { guarded([this] { ANIMATimer(); }); });
     ANIMA->start();
 
+    new KeyPreview(this);
+
     // The viewer's events.
-    Viewer->installEventFilter(events);
-    Viewer->viewport()->installEventFilter(events);
-    Memo1->installEventFilter(events);
     connect(Viewer, &THTMLViewer::OnHotSpotCovered, this, [this](const QString &t) { ViewerHotSpotCovered(t); });
     connect(Viewer, &THTMLViewer::OnHotSpotClick, this, [this](const QString &t, bool *handled) {
         if (!guarded([&] { ViewerHotSpotClick(t, handled); }))

@@ -518,6 +518,31 @@ private slots:
         QCOMPARE(script.unexpected(), 0);
     }
 
+    void aKeyReleasedInAFormFieldHidesThePopUp()
+    {
+        ModalScript script;
+        Tedicion *ed = open(QStringLiteral("a.htm"),
+                            "<a href=\"Hi.POP\">pop</a><form><input name=t><textarea name=n></textarea>"
+                            "<select name=s><option>x</select><input type=submit value=Send></form>");
+        main->display2->click();
+        QList<QWidget *> targets = ed->Viewer->fieldWidgets();
+        QCOMPARE(targets.size(), 4);
+        targets << ed->PlayVideo;
+        for (QWidget *w : std::as_const(targets)) {
+            ed->openPopUp(QStringLiteral("Hi.POP"));
+            QVERIFY(ed->popUp->isVisible());
+            w->setFocus();
+            QTest::keyRelease(w, Qt::Key_A);
+            QVERIFY2(!ed->popUp->isVisible(), w->metaObject()->className());
+        }
+        // A key released in another window leaves this window's pop-up.
+        ed->openPopUp(QStringLiteral("Hi.POP"));
+        Tedicion *other = open(QStringLiteral("o.htm"), "<p>o</p>");
+        QTest::keyRelease(other->Memo1, Qt::Key_A);
+        QVERIFY(ed->popUp->isVisible());
+        QCOMPARE(script.unexpected(), 0);
+    }
+
     void coveredLinkShowsItsTarget()
     {
         Tedicion *ed = open(QStringLiteral("a.htm"), "<a href=\"10, 20,x.avi\">v</a>");
