@@ -220,8 +220,9 @@ public:
     QToolButton *closeAvis = nullptr, *PlayVideo = nullptr, *stopVideo = nullptr, *control = nullptr;
     QFrame *pantalla = nullptr, *slider = nullptr;
     QLabel *Image1 = nullptr;
-    QVideoWidget *videoDisplay = nullptr;   // inside pantalla, made by videoWidget()
+    QVideoWidget *videoDisplay = nullptr;   // the player's output, never shown; made by videoWidget()
     QVideoWidget *videoWidget();
+    QWidget *videoPicture = nullptr;        // draws the video's frames inside pantalla
     QTimer *ANIMA = nullptr;          // the video progress timer
     // This window's playback (the shared player plays for one window at a time).
     bool mediaPlaying = false;

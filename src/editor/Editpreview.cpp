@@ -20,10 +20,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTimer>
 #include <QToolButton>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 // ---- Pure parts --------------------------------------------------------------------------
@@ -223,6 +226,51 @@ protected:
 private:
     Tedicion *m_ed;
 };
+
+// The video as an ordinary part of its panel: what covers the panel (another editing window,
+// the pop-up text) covers the video, and a hidden panel leaves nothing of it on the screen. The
+// video widget draws in a native window of its own, which stays above every other part of the
+// main window; it serves only as the player's output and is never shown.
+class VideoPicture : public QWidget {
+public:
+    explicit VideoPicture(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("videoPicture"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void setFrame(const QVideoFrame &frame)
+    {
+        m_frame = frame;
+        m_image = QImage();
+        update();
+    }
+
+    void clear() { setFrame(QVideoFrame()); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        // Frames are turned into pictures only when they are drawn.
+        if (m_image.isNull() && m_frame.isValid())
+            m_image = m_frame.toImage();
+        if (m_image.isNull())
+            p.fillRect(rect(), Qt::black);
+        else
+            p.drawImage(rect(), m_image);   // the display rectangle is the whole video area
+    }
+
+private:
+    QVideoFrame m_frame;
+    QImage m_image;
+};
+
+void clearPicture(QWidget *picture)
+{
+    if (picture)
+        static_cast<VideoPicture *>(picture)->clear();
+}
 
 QToolButton *panelButton(QWidget *parent, const char *name, const QString &text, const QString &hint)
 {
@@ -479,6 +527,7 @@ void Tedicion::claimPlayer()
 void Tedicion::playerTaken()
 {
     avis->hide();
+    clearPicture(videoPicture);
     mediaPlaying = false;
     videoShown = false;
     thumbDragging = false;
@@ -492,13 +541,14 @@ QVideoWidget *Tedicion::videoWidget()
     if (!videoDisplay) {
         videoDisplay = new QVideoWidget(pantalla);
         videoDisplay->setObjectName(QStringLiteral("videoDisplay"));
-        videoDisplay->setAccessibleName(QStringLiteral("Video"));
-        // The video is drawn in a native window of its own; the panel around it stays an
-        // ordinary part of the editing window, so that its caption and buttons repaint.
-        for (QWidget *w : videoDisplay->findChildren<QWidget *>())
-            w->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        videoDisplay->setGeometry(pantalla->contentsRect());
-        videoDisplay->show();
+        videoDisplay->hide();
+        auto *picture = new VideoPicture(pantalla);
+        picture->setAccessibleName(QStringLiteral("Video"));
+        picture->setGeometry(pantalla->contentsRect());
+        picture->lower();   // below Image1 while that shows
+        picture->show();
+        connect(videoDisplay->videoSink(), &QVideoSink::videoFrameChanged, picture, &VideoPicture::setFrame);
+        videoPicture = picture;
     }
     return videoDisplay;
 }
@@ -516,6 +566,8 @@ void Tedicion::avisResize()
     Image1->setGeometry(inner);
     if (videoDisplay)
         videoDisplay->setGeometry(inner);
+    if (videoPicture)
+        videoPicture->setGeometry(inner);
 }
 
 void Tedicion::PlayAVI(const QString &target)
@@ -537,6 +589,7 @@ void Tedicion::PlayAVI(const QString &target)
     stopVideo->setEnabled(false);
     control->setEnabled(false);
     control->move(0, control->y());
+    clearPicture(videoPicture);
     Image1->show();
     PlayVideoClick();
 }
@@ -583,6 +636,7 @@ void Tedicion::closeAvisClick() { cierraAvis(); }
 void Tedicion::cierraAvis()
 {
     avis->hide();
+    clearPicture(videoPicture);
     if (ownsPlayer()) {
         TMediaPlayer *p = sharedPlayer();
         p->Close();
