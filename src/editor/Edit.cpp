@@ -105,7 +105,11 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     QPalette mp = Memo1->palette();
     mp.setColor(QPalette::Inactive, QPalette::Highlight, mp.color(QPalette::Active, QPalette::Highlight));
     mp.setColor(QPalette::Inactive, QPalette::HighlightedText, mp.color(QPalette::Active, QPalette::HighlightedText));
+    // Black "Courier New" of 10 points until the window's creator applies the editor
+    // appearance (a preview window and a form's results keep it).
+    mp.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(mp);
+    Memo1->setFont(QFont(QStringLiteral("Courier New"), 10));
     Memo1->installEventFilter(this);
     Memo1->viewport()->installEventFilter(this);
 
@@ -131,7 +135,6 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
         for (QAction *a : sys->actions())
             if (a->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+W"))))
                 a->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
-    applyEditorAppearance();
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (m_loading && !m_inPart) {
             // A change that came past the guards while the page was coming in: the rest goes
@@ -892,6 +895,9 @@ void Tedicion::FormClose()
         return;
     if (Main->editors().size() <= 1) {
         Main->lastEditorClosed();
+        // No window is left to go back or forward in.
+        Main->backButton->setEnabled(false);
+        Main->fwdButton->setEnabled(false);
         return;
     }
     for (QToolButton *b : {Main->display, Main->display2, Main->PasteBtn, Main->SaveBtn,

@@ -220,8 +220,9 @@ public:
     QToolButton *closeAvis = nullptr, *PlayVideo = nullptr, *stopVideo = nullptr, *control = nullptr;
     QFrame *pantalla = nullptr, *slider = nullptr;
     QLabel *Image1 = nullptr;
-    QVideoWidget *videoDisplay = nullptr;   // inside pantalla, made by videoWidget()
+    QVideoWidget *videoDisplay = nullptr;   // the player's output, never shown; made by videoWidget()
     QVideoWidget *videoWidget();
+    QWidget *videoPicture = nullptr;        // draws the video's frames inside pantalla
     QTimer *ANIMA = nullptr;          // the video progress timer
     // This window's playback (the shared player plays for one window at a time).
     bool mediaPlaying = false;
@@ -239,6 +240,12 @@ public:
     void ViewerHotSpotClick(const QString &target, bool *handled);
     void ViewerFormSubmit(const QString &action, const QString &method, const QStringList &results);
     void ViewerHistoryChange();
+    // The main window's history buttons for this window, when it is the active one: each is
+    // enabled exactly when it has a page to go to, and both are off in the source view.
+    void historyButtons();
+    // The file Back returns to past the first visited page: the page's own file as last saved;
+    // empty for a page that has none.
+    QString historyStartFile() const;
     void openPopUp(const QString &target);
     void memoPopDblClick();
     void FormKeyUp();

@@ -20,10 +20,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTimer>
 #include <QToolButton>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 // ---- Pure parts --------------------------------------------------------------------------
@@ -156,8 +159,30 @@ TMediaPlayer *sharedPlayer()
     return Main ? Main->MediaPlayer1 : nullptr;
 }
 
-// Key releases anywhere in the window, clicks on the pop-up text, the thumb's mouse and the
-// video panel's size reach the window's handlers.
+// A key released anywhere in the window reaches the window before the control that has the
+// focus, whatever that control is (the source editor, the viewer, a field of the page's form,
+// a button of the video panel).
+class KeyPreview : public QObject {
+public:
+    explicit KeyPreview(Tedicion *ed) : QObject(ed), m_ed(ed) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w == m_ed || m_ed->isAncestorOf(w))
+                m_ed->FormKeyUp();
+        }
+        return false;
+    }
+
+private:
+    Tedicion *m_ed;
+};
+
+// Clicks on the pop-up text, the thumb's mouse and the video panel's size reach the window's
+// handlers.
 class PreviewEvents : public QObject {
 public:
     explicit PreviewEvents(Tedicion *ed) : QObject(ed), m_ed(ed) {}
@@ -166,9 +191,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
         switch (e->type()) {
-        case QEvent::KeyRelease:
-            m_ed->FormKeyUp();
-            break;
         case QEvent::MouseButtonPress:
             if (watched == m_ed->PopText) {
                 m_ed->memoPopDblClick();
@@ -204,6 +226,51 @@ protected:
 private:
     Tedicion *m_ed;
 };
+
+// The video as an ordinary part of its panel: what covers the panel (another editing window,
+// the pop-up text) covers the video, and a hidden panel leaves nothing of it on the screen. The
+// video widget draws in a native window of its own, which stays above every other part of the
+// main window; it serves only as the player's output and is never shown.
+class VideoPicture : public QWidget {
+public:
+    explicit VideoPicture(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("videoPicture"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void setFrame(const QVideoFrame &frame)
+    {
+        m_frame = frame;
+        m_image = QImage();
+        update();
+    }
+
+    void clear() { setFrame(QVideoFrame()); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        // Frames are turned into pictures only when they are drawn.
+        if (m_image.isNull() && m_frame.isValid())
+            m_image = m_frame.toImage();
+        if (m_image.isNull())
+            p.fillRect(rect(), Qt::black);
+        else
+            p.drawImage(rect(), m_image);   // the display rectangle is the whole video area
+    }
+
+private:
+    QVideoFrame m_frame;
+    QImage m_image;
+};
+
+void clearPicture(QWidget *picture)
+{
+    if (picture)
+        static_cast<VideoPicture *>(picture)->clear();
+}
 
 QToolButton *panelButton(QWidget *parent, const char *name, const QString &text, const QString &hint)
 {
@@ -311,10 +378,9 @@ void Tedicion::buildPreviewParts()
     connect(ANIMA, &QTimer::timeout, this, [this] { guarded([this] { ANIMATimer(); }); });
     ANIMA->start();
 
+    new KeyPreview(this);
+
     // The viewer's events.
-    Viewer->installEventFilter(events);
-    Viewer->viewport()->installEventFilter(events);
-    Memo1->installEventFilter(events);
     connect(Viewer, &THTMLViewer::OnHotSpotCovered, this, [this](const QString &t) { ViewerHotSpotCovered(t); });
     connect(Viewer, &THTMLViewer::OnHotSpotClick, this, [this](const QString &t, bool *handled) {
         if (!guarded([&] { ViewerHotSpotClick(t, handled); }))
@@ -400,11 +466,27 @@ void Tedicion::FormKeyUp() { popUp->hide(); }
 
 void Tedicion::ViewerHistoryChange()
 {
-    if (Main && Main->activeEditor() == this) {
-        Main->fwdButton->setEnabled(Viewer->HistoryItemIndex() > 0);
-        Main->backButton->setEnabled(Viewer->HistoryFiles().size() > Viewer->HistoryItemIndex());
-    }
+    historyButtons();
     FormActivate();
+}
+
+void Tedicion::historyButtons()
+{
+    if (!Main || Main->activeEditor() != this)
+        return;
+    const bool rendered = !showsSource();
+    const int index = Viewer->HistoryItemIndex();
+    const int count = int(Viewer->HistoryFiles().size());
+    Main->fwdButton->setEnabled(rendered && index > 0);
+    // Back from the oldest entry returns to the page's own file, when there is one.
+    Main->backButton->setEnabled(rendered && (index + 1 < count
+                                              || (index + 1 == count && !historyStartFile().isEmpty())));
+}
+
+QString Tedicion::historyStartFile() const
+{
+    const QFileInfo own(nombre->text());
+    return own.isAbsolute() && own.isFile() ? own.absoluteFilePath() : QString();
 }
 
 void Tedicion::ViewerFormSubmit(const QString &action, const QString &method, const QStringList &results)
@@ -445,6 +527,7 @@ void Tedicion::claimPlayer()
 void Tedicion::playerTaken()
 {
     avis->hide();
+    clearPicture(videoPicture);
     mediaPlaying = false;
     videoShown = false;
     thumbDragging = false;
@@ -458,13 +541,14 @@ QVideoWidget *Tedicion::videoWidget()
     if (!videoDisplay) {
         videoDisplay = new QVideoWidget(pantalla);
         videoDisplay->setObjectName(QStringLiteral("videoDisplay"));
-        videoDisplay->setAccessibleName(QStringLiteral("Video"));
-        // The video is drawn in a native window of its own; the panel around it stays an
-        // ordinary part of the editing window, so that its caption and buttons repaint.
-        for (QWidget *w : videoDisplay->findChildren<QWidget *>())
-            w->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        videoDisplay->setGeometry(pantalla->contentsRect());
-        videoDisplay->show();
+        videoDisplay->hide();
+        auto *picture = new VideoPicture(pantalla);
+        picture->setAccessibleName(QStringLiteral("Video"));
+        picture->setGeometry(pantalla->contentsRect());
+        picture->lower();   // below Image1 while that shows
+        picture->show();
+        connect(videoDisplay->videoSink(), &QVideoSink::videoFrameChanged, picture, &VideoPicture::setFrame);
+        videoPicture = picture;
     }
     return videoDisplay;
 }
@@ -482,6 +566,8 @@ void Tedicion::avisResize()
     Image1->setGeometry(inner);
     if (videoDisplay)
         videoDisplay->setGeometry(inner);
+    if (videoPicture)
+        videoPicture->setGeometry(inner);
 }
 
 void Tedicion::PlayAVI(const QString &target)
@@ -503,6 +589,7 @@ void Tedicion::PlayAVI(const QString &target)
     stopVideo->setEnabled(false);
     control->setEnabled(false);
     control->move(0, control->y());
+    clearPicture(videoPicture);
     Image1->show();
     PlayVideoClick();
 }
@@ -549,6 +636,7 @@ void Tedicion::closeAvisClick() { cierraAvis(); }
 void Tedicion::cierraAvis()
 {
     avis->hide();
+    clearPicture(videoPicture);
     if (ownsPlayer()) {
         TMediaPlayer *p = sharedPlayer();
         p->Close();

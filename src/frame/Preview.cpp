@@ -85,6 +85,7 @@ void TMain::displayClick()
     nw->Viewer->LoadDocumentBuffer(text);
     addEditor(nw);
     nw->setShowsSource(false);
+    nw->historyButtons();
     nw->setWindowTitle(nw->Viewer->DocumentTitle());
     nw->Viewer->viewport()->update();
     nw->Viewer->setFocus();
@@ -102,6 +103,9 @@ void TMain::display2Click()
             ed->nombre->setText(ed->windowTitle());
         changeToFolderOf(ed->nombre->text());
         ed->setShowsSource(false);
+        // Browsing starts afresh from the page rendered now.
+        ed->Viewer->ClearHistory();
+        ed->historyButtons();
         if (!ed->Memo1->textCursor().hasSelection())
             ed->Viewer->LoadDocumentLines(ed->memoText().split(QLatin1Char('\n')));
         else
@@ -117,7 +121,9 @@ void TMain::display2Click()
     // it edits now are asked about first (Cancel keeps the rendered view).
     if (!file.isEmpty() && !ed->mayClose())
         return;
-    ed->setWindowTitle(ed->nombre->text());
+    // A page not yet saved under a name (its path is still the window's own name) keeps its
+    // empty caption.
+    ed->setWindowTitle(ed->nombre->text() == ed->objectName() ? QString() : ed->nombre->text());
     ed->controlMultimedia();
     ed->Viewer->LoadDocumentBuffer(QStringLiteral("-"));
     if (!file.isEmpty()) {
@@ -130,6 +136,7 @@ void TMain::display2Click()
         ed->nombre->setText(file);
     }
     ed->setShowsSource(true);
+    ed->historyButtons();
     ed->Memo1->setFocus();
     changeToFolderOf(ed->nombre->text());
     actualizaMenuesyBotones2();
@@ -138,17 +145,25 @@ void TMain::display2Click()
 void TMain::backForButtonClick(QObject *sender)
 {
     Tedicion *ed = activeEditor();
-    if (!ed)
+    // The history is the rendered page's: the source view has none.
+    if (!ed || ed->showsSource())
         return;
     THTMLViewer *v = ed->Viewer;
-    const bool back = sender == backButton;
-    v->setHistoryItemIndex(v->HistoryItemIndex() + (back ? 1 : -1));
-    // Stepping back past the first visited page returns to the edited page as last saved; an
-    // untitled page has no file to return to.
-    if (back && v->HistoryItemIndex() < 1) {
-        const QString own = ed->nombre->text();
-        if (QFileInfo(own).isFile())
-            v->LoadDocumentFile(own);
+    const int index = v->HistoryItemIndex();
+    const int count = int(v->HistoryFiles().size());
+    if (sender == backButton) {
+        if (index + 1 < count) {
+            v->setHistoryItemIndex(index + 1);
+        } else if (index + 1 == count) {
+            // Stepping back past the first visited page returns to the edited page as last
+            // saved, as the page the history started from: Forward leads to the first visited
+            // page again. An untitled page has no file to return to.
+            const QString own = ed->historyStartFile();
+            if (!own.isEmpty())
+                v->LoadHistoryStart(own);
+        }
+    } else {
+        v->setHistoryItemIndex(index - 1);
     }
     ed->setWindowTitle(v->DocumentTitle());
 }

@@ -225,8 +225,10 @@ void THTMLViewer::setHistoryMaxCount(int count)
 {
     m_historyMaxCount = qMax(0, count);
     if (m_history.size() > m_historyMaxCount) {
+        const bool atStart = m_historyIndex >= m_history.size();
         m_history = m_history.mid(0, m_historyMaxCount);
-        m_historyIndex = qMin(m_historyIndex, qMax(0, int(m_history.size()) - 1));
+        const int last = int(m_history.size());
+        m_historyIndex = atStart ? last : qMin(m_historyIndex, qMax(0, last - 1));
         emit OnHistoryChange();
     }
 }
@@ -256,6 +258,26 @@ void THTMLViewer::setHistoryItemIndex(int index)
         return;
     m_historyIndex = index;
     showFile(path, f.readAll());
+    emit OnHistoryChange();
+}
+
+bool THTMLViewer::LoadHistoryStart(const QString &path)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    showFile(path, f.readAll());
+    m_historyIndex = int(m_history.size());
+    emit OnHistoryChange();
+    return true;
+}
+
+void THTMLViewer::ClearHistory()
+{
+    if (m_history.isEmpty() && m_historyIndex == 0)
+        return;
+    m_history.clear();
+    m_historyIndex = 0;
     emit OnHistoryChange();
 }
 

@@ -33,12 +33,20 @@ public:
     QString DocumentFile() const { return m_documentFile; }
 
     // History of shown files, newest first: index 0 is the current entry, 1 the one before.
+    // The page the history started from (the page shown before the first file was loaded) is
+    // not an entry: while it is shown again, the index is the number of entries, one past the
+    // oldest.
     int HistoryMaxCount() const { return m_historyMaxCount; }
     void setHistoryMaxCount(int count);
     int HistoryItemIndex() const { return m_historyIndex; }
     // Shows the entry of that index; an index out of range is ignored.
     void setHistoryItemIndex(int index);
     QStringList HistoryFiles() const { return m_history; }
+    // Shows a file as the page the history started from, without recording it: the entries
+    // stay, all of them newer than it. False when it cannot be read (nothing changes).
+    bool LoadHistoryStart(const QString &path);
+    // Forgets every entry: the shown page is where the history starts.
+    void ClearHistory();
 
     // A link target as a full path: "FILE:" forms and relative names are resolved against the
     // shown document's folder.

@@ -55,6 +55,33 @@ class PreviewTest : public QObject {
 
     static QString shown(Tedicion *ed) { return ed->Viewer->toPlainText(); }
 
+    // One step of browsing a rendered page: a link clicked (its target), Back ("<") or Forward
+    // (">"), then the caption and whether Back and Forward are enabled.
+    struct Step {
+        QString action;
+        QString caption;
+        bool back = false, forward = false;
+    };
+
+    void walk(Tedicion *ed, const QList<Step> &steps)
+    {
+        for (int i = 0; i < steps.size(); ++i) {
+            const Step &s = steps.at(i);
+            if (s.action == QLatin1String("<"))
+                main->backButton->click();
+            else if (s.action == QLatin1String(">"))
+                main->fwdButton->click();
+            else if (!s.action.isEmpty())
+                ed->Viewer->HotSpotClick(s.action);
+            const QString where = QStringLiteral("step %1 (%2): caption %3, back %4, forward %5")
+                                      .arg(i).arg(s.action, ed->windowTitle())
+                                      .arg(main->backButton->isEnabled()).arg(main->fwdButton->isEnabled());
+            QVERIFY2(ed->windowTitle() == s.caption, qPrintable(where));
+            QVERIFY2(main->backButton->isEnabled() == s.back, qPrintable(where));
+            QVERIFY2(main->fwdButton->isEnabled() == s.forward, qPrintable(where));
+        }
+    }
+
 private slots:
     void init()
     {
@@ -205,6 +232,42 @@ private slots:
         QCOMPARE(script.unexpected(), 0);
     }
 
+    void backAndForwardWalkTheHistoryInOrder()
+    {
+        ModalScript script;
+        write(QStringLiteral("b.htm"), "<title>Beta</title><a href=\"c.htm\">to c</a>");
+        write(QStringLiteral("c.htm"), "<title>Gamma</title><p>c</p>");
+        const QByteArray a = "<title>Alpha</title><a href=\"b.htm\">to b</a>";
+        const QList<Step> steps = {
+            {QString(), QStringLiteral("Alpha"), false, false},
+            {QStringLiteral("b.htm"), QStringLiteral("Beta"), true, false},
+            {QStringLiteral("c.htm"), QStringLiteral("Gamma"), true, false},
+            {QStringLiteral("<"), QStringLiteral("Beta"), true, true},
+            {QStringLiteral("<"), QStringLiteral("Alpha"), false, true},
+            {QStringLiteral(">"), QStringLiteral("Beta"), true, true},
+            {QStringLiteral(">"), QStringLiteral("Gamma"), true, false},
+            {QStringLiteral("<"), QStringLiteral("Beta"), true, true},
+            {QStringLiteral("<"), QStringLiteral("Alpha"), false, true},
+            // A link followed from the first page leaves the pages after it behind.
+            {QStringLiteral("c.htm"), QStringLiteral("Gamma"), true, false},
+            {QStringLiteral("<"), QStringLiteral("Alpha"), false, true},
+            {QStringLiteral(">"), QStringLiteral("Gamma"), true, false},
+        };
+        // The page rendered in its own window.
+        Tedicion *ed = open(QStringLiteral("a.htm"), a);
+        main->display2->click();
+        walk(ed, steps);
+        if (QTest::currentTestFailed())
+            return;
+        // The page previewed in another window.
+        open(QStringLiteral("a.htm"), a);
+        main->display->click();
+        Tedicion *preview = main->activeEditor();
+        QVERIFY(!preview->showsSource());
+        walk(preview, steps);
+        QCOMPARE(script.unexpected(), 0);
+    }
+
     void backPastTheFirstPage()
     {
         ModalScript script;
@@ -212,22 +275,111 @@ private slots:
         Tedicion *ed = open(QStringLiteral("a.htm"), "<title>Alpha</title><a href=\"b.htm\">to b</a>");
         main->display2->click();
         ed->Viewer->HotSpotClick(QStringLiteral("b.htm"));
+        // The edited page comes back from its file, and stays out of the history.
         main->backButton->click();
         QCOMPARE(ed->Viewer->DocumentFile(), path(QStringLiteral("a.htm")));
         QCOMPARE(ed->windowTitle(), QStringLiteral("Alpha"));
-        QCOMPARE(ed->Viewer->HistoryFiles(),
-                 (QStringList{path(QStringLiteral("a.htm")), path(QStringLiteral("b.htm"))}));
-        // Back again walks the history; forward returns.
-        main->backButton->click();
-        QCOMPARE(ed->windowTitle(), QStringLiteral("Beta"));
+        QCOMPARE(ed->Viewer->HistoryFiles(), QStringList{path(QStringLiteral("b.htm"))});
         QCOMPARE(ed->Viewer->HistoryItemIndex(), 1);
-        QVERIFY(main->fwdButton->isEnabled());
-        main->fwdButton->click();
-        QCOMPARE(ed->windowTitle(), QStringLiteral("Alpha"));
-        QVERIFY(!main->fwdButton->isEnabled());
         // Unrendering now edits the page as last saved.
         main->display2->click();
         QCOMPARE(ed->nombre->text(), path(QStringLiteral("a.htm")));
+        QCOMPARE(ed->memoText(), QStringLiteral("<title>Alpha</title><a href=\"b.htm\">to b</a>"));
+        QCOMPARE(script.unexpected(), 0);
+    }
+
+    void historyButtonsActOnlyOnTheRenderedPage()
+    {
+        ModalScript script;
+        write(QStringLiteral("b.htm"), "<title>Beta</title><p>b</p>");
+        Tedicion *ed = open(QStringLiteral("a.htm"), "<title>Alpha</title><a href=\"b.htm\">to b</a>");
+        main->display2->click();
+        ed->Viewer->HotSpotClick(QStringLiteral("b.htm"));
+        QVERIFY(main->backButton->isEnabled());
+        // Another window showing its source has nothing to walk; back in this one, Back returns.
+        Tedicion *other = open(QStringLiteral("o.htm"), "<p>o</p>");
+        QVERIFY(!main->backButton->isEnabled());
+        QVERIFY(!main->fwdButton->isEnabled());
+        main->mdiArea->setActiveSubWindow(ed);
+        QVERIFY(main->backButton->isEnabled());
+
+        // Unrendered, the window edits b.htm: the buttons are off and the commands do nothing.
+        main->display2->click();
+        QVERIFY(ed->showsSource());
+        QVERIFY(!main->backButton->isEnabled());
+        QVERIFY(!main->fwdButton->isEnabled());
+        main->backForButtonClick(main->backButton);
+        main->backForButtonClick(main->fwdButton);
+        QVERIFY(ed->showsSource());
+        QCOMPARE(ed->windowTitle(), path(QStringLiteral("b.htm")));
+        // Rendered again, the window still knows its file; browsing starts from it.
+        main->display2->click();
+        QCOMPARE(ed->windowTitle(), QStringLiteral("Beta"));
+        QCOMPARE(ed->nombre->text(), path(QStringLiteral("b.htm")));
+        QVERIFY(!main->backButton->isEnabled());
+        QVERIFY(!main->fwdButton->isEnabled());
+
+        // With the last window closed there is nowhere to go.
+        ed->Viewer->HotSpotClick(QStringLiteral("b.htm"));
+        QVERIFY(main->backButton->isEnabled());
+        other->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main->backButton->isEnabled());
+        ed->closeWithoutAsking();   // the page taken from the viewer counts as a change
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main->editors().isEmpty());
+        QVERIFY(!main->backButton->isEnabled());
+        QVERIFY(!main->fwdButton->isEnabled());
+        QCOMPARE(script.unexpected(), 0);
+    }
+
+    void aNewPageKeepsItsEmptyCaption()
+    {
+        ModalScript script;
+        main->NewClick();
+        Tedicion *ed = main->activeEditor();
+        QCOMPARE(ed->windowTitle(), QString());
+        main->display2->click();
+        QCOMPARE(ed->windowTitle(), QStringLiteral("Put your title here"));
+        main->display2->click();
+        QCOMPARE(ed->windowTitle(), QString());
+        QCOMPARE(ed->nombre->text(), ed->objectName());
+        // Saved under a name, it is captioned by its path, rendered and unrendered.
+        script.answerFile(path(QStringLiteral("named.htm")));
+        ed->Grabar1->trigger();
+        QCOMPARE(ed->windowTitle(), path(QStringLiteral("named.htm")));
+        main->display2->click();
+        main->display2->click();
+        QCOMPARE(ed->windowTitle(), path(QStringLiteral("named.htm")));
+        QCOMPARE(script.unexpected(), 0);
+    }
+
+    void theEditorAppearanceGoesToOpenedPagesNotToPreviews()
+    {
+        ModalScript script;
+        editorFontName = QStringLiteral("DejaVu Sans");
+        editorFontSize = 14;
+        editorFontStyle.italic = true;
+        editorFontColor = Qt::darkBlue;
+        editorBackColor = QColor(250, 240, 200);
+        Tedicion *ed = open(QStringLiteral("a.htm"), "<title>Alpha</title><p>a</p>");
+        QCOMPARE(ed->Memo1->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(ed->Memo1->font().pointSize(), 14);
+        QVERIFY(ed->Memo1->font().italic());
+        QCOMPARE(ed->Memo1->palette().color(QPalette::Text), QColor(Qt::darkBlue));
+        QCOMPARE(ed->Memo1->palette().color(QPalette::Base), QColor(250, 240, 200));
+        // A preview window's editor keeps the window's own black Courier New of 10 points.
+        main->display->click();
+        Tedicion *preview = main->activeEditor();
+        QVERIFY(preview != ed);
+        main->display2->click();
+        QVERIFY(preview->showsSource());
+        const QFont f = preview->Memo1->font();
+        QCOMPARE(f.family(), QStringLiteral("Courier New"));
+        QCOMPARE(f.pointSize(), 10);
+        QVERIFY(!f.italic());
+        QCOMPARE(preview->Memo1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(preview->Memo1->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
         QCOMPARE(script.unexpected(), 0);
     }
 
@@ -363,6 +515,31 @@ private slots:
         QVERIFY(ed->popUp->isVisible());
         QTest::mouseClick(ed->PopText, Qt::LeftButton);
         QVERIFY(!ed->popUp->isVisible());
+        QCOMPARE(script.unexpected(), 0);
+    }
+
+    void aKeyReleasedInAFormFieldHidesThePopUp()
+    {
+        ModalScript script;
+        Tedicion *ed = open(QStringLiteral("a.htm"),
+                            "<a href=\"Hi.POP\">pop</a><form><input name=t><textarea name=n></textarea>"
+                            "<select name=s><option>x</select><input type=submit value=Send></form>");
+        main->display2->click();
+        QList<QWidget *> targets = ed->Viewer->fieldWidgets();
+        QCOMPARE(targets.size(), 4);
+        targets << ed->PlayVideo;
+        for (QWidget *w : std::as_const(targets)) {
+            ed->openPopUp(QStringLiteral("Hi.POP"));
+            QVERIFY(ed->popUp->isVisible());
+            w->setFocus();
+            QTest::keyRelease(w, Qt::Key_A);
+            QVERIFY2(!ed->popUp->isVisible(), w->metaObject()->className());
+        }
+        // A key released in another window leaves this window's pop-up.
+        ed->openPopUp(QStringLiteral("Hi.POP"));
+        Tedicion *other = open(QStringLiteral("o.htm"), "<p>o</p>");
+        QTest::keyRelease(other->Memo1, Qt::Key_A);
+        QVERIFY(ed->popUp->isVisible());
         QCOMPARE(script.unexpected(), 0);
     }
 
