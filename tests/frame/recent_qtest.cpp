@@ -212,7 +212,9 @@ private slots:
         ModalScript script;
         script.answer(Modal::Answer::Ok);
         main->OpenHTM(path(QStringLiteral("large.htm")));
-        QTest::qWait(20);
+        // One pass of the event loop takes in one part: the page is still coming in, however
+        // slow the machine is.
+        QCoreApplication::processEvents();
         QVERIFY(main->activeEditor()->isLoading());
         delete main;
         main = nullptr;
