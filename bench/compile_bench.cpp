@@ -5,7 +5,8 @@
 //    beside `cp -r` of the publication and program folders;
 //  - scrambling one 100 MB page.
 // Prints the median and the best of several rounds of each and the ratio of the medians.
-// Usage: compile_bench [rounds] [folder]   (the folder defaults to the system's temporary one)
+// Usage: compile_bench [rounds] [folder] [cases]   (the folder defaults to the system's temporary
+// one; cases, a comma-separated choice of "small", "linked" and "big", default all of them)
 #include "publish/Htefile.h"
 #include "publish/Pubcompile.h"
 
@@ -132,6 +133,8 @@ int main(int argc, char **argv)
                                 : QDir::tempPath() + QStringLiteral("/compile-bench-XXXXXX"));
     if (!root.isValid())
         return 1;
+    const QStringList cases = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char(','))
+                                       : QStringList{QStringLiteral("small"), QStringLiteral("linked"), QStringLiteral("big")};
     Answers answers;
     Modal::install(&answers);
 
@@ -161,15 +164,17 @@ int main(int argc, char **argv)
 
     const QString cwd = QDir::currentPath();
     Figures plain, scrambled, cpPub;
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < rounds && cases.contains(QStringLiteral("small")); ++r) {
         plain.add(compileOnce(answers, pub, prog, articles, false, QStringLiteral("D%1p").arg(r)));
         scrambled.add(compileOnce(answers, pub, prog, articles, true, QStringLiteral("D%1s").arg(r)));
         const QString target = root.filePath(QStringLiteral("cp%1").arg(r));
         cpPub.add(runCp(QStringList{QStringLiteral("--")} + files, target));
         QDir(target).removeRecursively();
     }
-    report("compile 1000 pages, 2000 pictures", plain, cpPub);
-    report("scrambled compile, same", scrambled, cpPub);
+    if (cases.contains(QStringLiteral("small"))) {
+        report("compile 1000 pages, 2000 pictures", plain, cpPub);
+        report("scrambled compile, same", scrambled, cpPub);
+    }
 
     // The link-heavy publication: 200 pages of about 15 KB, each with 166 links to the other
     // pages and its two pictures of 6 KB (5.4 MB in all), in folders of their own.
@@ -199,7 +204,7 @@ int main(int argc, char **argv)
         }
     }
     Figures linkedPlain, linkedScrambled, cpLinked;
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < rounds && cases.contains(QStringLiteral("linked")); ++r) {
         linkedPlain.add(compileOnce(answers, linked, prog, linkedArticles, false, QStringLiteral("L%1p").arg(r)));
         linkedScrambled.add(compileOnce(answers, linked, prog, linkedArticles, true, QStringLiteral("L%1s").arg(r)));
         const QString target = root.filePath(QStringLiteral("cpr%1").arg(r));
@@ -207,8 +212,14 @@ int main(int argc, char **argv)
         QDir(target).removeRecursively();
     }
     QDir::setCurrent(cwd);
-    report("compile 200 linked pages, 400 pictures", linkedPlain, cpLinked, "cp -r");
-    report("scrambled compile, same", linkedScrambled, cpLinked, "cp -r");
+    if (cases.contains(QStringLiteral("linked"))) {
+        report("compile 200 linked pages, 400 pictures", linkedPlain, cpLinked, "cp -r");
+        report("scrambled compile, same", linkedScrambled, cpLinked, "cp -r");
+    }
+    if (!cases.contains(QStringLiteral("big"))) {
+        Modal::install(nullptr);
+        return 0;
+    }
 
     // One page of 100 MB: text lines.
     const QString big = root.filePath(QStringLiteral("big.htm"));
