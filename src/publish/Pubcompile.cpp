@@ -546,7 +546,8 @@ void PubCompiler::addLinkedFiles(const QString &page)
     QByteArray data;
     switch (source == Source::Inside ? m_ops.readAll(real, data) : FileOps::Read::CannotOpen) {
     case FileOps::Read::CannotOpen:
-        say(QStringLiteral("Missing file:  in ") + page, Modal::Kind::Warning, dialogParent);
+        // The page that cannot be read is the missing file.
+        say(QStringLiteral("Missing file: ") + page, Modal::Kind::Warning, dialogParent);
         return;
     case FileOps::Read::Short:
         say(QStringLiteral("Error: File too big!"), Modal::Kind::Error, dialogParent);

@@ -462,7 +462,7 @@ TEST_F(Compile, PipesAndDevicesAreNotOpened)
     script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: pipe.gif");
     compiler.copyfilespub(in);
     EXPECT_TRUE(pipePage.finish() && pipePicture.finish()) << "a pipe was opened";
-    EXPECT_EQ(script.messages(), (QStringList{"Missing file: pipe.gif in a.htm", "Missing file:  in pipe.htm",
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file: pipe.gif in a.htm", "Missing file: pipe.htm",
                                               "File pipe.htmcopy error", "File zero.htmcopy error",
                                               "Copy files failure"}));
 }
@@ -523,7 +523,7 @@ TEST_F(Compile, UnreadableArticleAndFailedCopies)
     ModalScript script;
     script.answerInput("TEMP");
     compiler.copyfilespub(in);
-    EXPECT_EQ(script.messages(), (QStringList{"Missing file:  in gone.htm", "File gone.htmcopy error",
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file: gone.htm", "File gone.htmcopy error",
                                               "Copy files failure"}));
     EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Warning);
     EXPECT_TRUE(QFileInfo::exists(out() + "a.htm")); // the copying went on
