@@ -1,8 +1,12 @@
 // Compile and scramble speed, each beside `cp` of the same files in the same run:
 //  - a publication of 1,000 small pages referencing 2,000 small pictures, plain and scrambled;
+//  - a link-heavy publication: 200 pages of about 15 KB with about 168 links each (to the
+//    other pages and to two pictures of their own, 400 pictures in all), plain and scrambled,
+//    beside `cp -r` of the publication and program folders;
 //  - scrambling one 100 MB page.
-// Prints the best of several rounds of each and the ratio to `cp`.
-// Usage: compile_bench [rounds] [folder]   (the folder defaults to the system's temporary one)
+// Prints the median and the best of several rounds of each and the ratio of the medians.
+// Usage: compile_bench [rounds] [folder] [cases]   (the folder defaults to the system's temporary
+// one; cases, a comma-separated choice of "small", "linked" and "big", default all of them)
 #include "publish/Htefile.h"
 #include "publish/Pubcompile.h"
 
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -52,13 +57,14 @@ void put(const QString &path, const QByteArray &data)
     }
 }
 
-double runCp(const QStringList &files, const QString &target)
+// Runs cp with the given arguments and the target folder last; the time it took.
+double runCp(const QStringList &arguments, const QString &target)
 {
     QDir().mkpath(target);
     QElapsedTimer t;
     t.start();
     QProcess cp;
-    cp.start(QStringLiteral("cp"), QStringList{QStringLiteral("--")} + files + QStringList{target});
+    cp.start(QStringLiteral("cp"), arguments + QStringList{target});
     cp.waitForFinished(-1);
     const double ms = t.nsecsElapsed() / 1e6;
     if (cp.exitCode() != 0) {
@@ -69,16 +75,52 @@ double runCp(const QStringList &files, const QString &target)
 }
 
 struct Figures {
-    double best = 1e300, total = 0;
-    int n = 0;
-    void add(double ms) { best = std::min(best, ms); total += ms; ++n; }
-    double mean() const { return n ? total / n : 0; }
+    std::vector<double> runs;
+    void add(double ms) { runs.push_back(ms); }
+    double best() const { return runs.empty() ? 0 : *std::min_element(runs.begin(), runs.end()); }
+    double median() const
+    {
+        if (runs.empty())
+            return 0;
+        std::vector<double> r = runs;
+        std::sort(r.begin(), r.end());
+        return r.size() % 2 ? r[r.size() / 2] : (r[r.size() / 2 - 1] + r[r.size() / 2]) / 2;
+    }
 };
 
-void report(const char *what, const Figures &ours, const Figures &cp)
+void report(const char *what, const Figures &ours, const Figures &cp, const char *reference = "cp")
 {
-    std::printf("%-34s best %9.1f ms  mean %9.1f ms | cp best %9.1f ms  mean %9.1f ms | ratio %.2f\n",
-                what, ours.best, ours.mean(), cp.best, cp.mean(), ours.best / cp.best);
+    std::printf("%-38s median %8.1f ms  best %8.1f ms | %-5s median %8.1f ms  best %8.1f ms | ratio %.2f\n",
+                what, ours.median(), ours.best(), reference, cp.median(), cp.best(), ours.median() / cp.median());
+    std::fflush(stdout);
+}
+
+// One compile of the publication into a new folder named `folder`; the time it took. The
+// folder is removed afterwards.
+double compileOnce(Answers &answers, const QString &pub, const QString &prog, const QStringList &articles,
+                   bool scramble, const QString &folder)
+{
+    DiskFileOps ops;
+    PubCompiler compiler(ops);
+    CompileInput in;
+    in.articles = articles;
+    in.publicationDir = pub;
+    in.publicationFile = QStringLiteral("bench.pub");
+    in.programDir = prog;
+    in.scramble = scramble;
+    in.publicationLines = [](const QStringList &pages) { return QStringList{QStringLiteral("[PAGES]")} + pages; };
+    answers.folder = folder;
+    answers.messages = 0;
+    QElapsedTimer t;
+    t.start();
+    compiler.copyfilespub(in);
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (answers.messages != 1 || !answers.last.startsWith(QStringLiteral("Your distribution files are in "))) {
+        std::fprintf(stderr, "compile failed: %s\n", qPrintable(answers.last));
+        std::exit(1);
+    }
+    QDir(pub + folder).removeRecursively();
+    return ms;
 }
 
 } // namespace
@@ -91,6 +133,8 @@ int main(int argc, char **argv)
                                 : QDir::tempPath() + QStringLiteral("/compile-bench-XXXXXX"));
     if (!root.isValid())
         return 1;
+    const QStringList cases = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char(','))
+                                       : QStringList{QStringLiteral("small"), QStringLiteral("linked"), QStringLiteral("big")};
     Answers answers;
     Modal::install(&answers);
 
@@ -118,37 +162,64 @@ int main(int argc, char **argv)
     }
     files << prog + QStringLiteral("VLVIEWER.EXE") << prog + QStringLiteral("Ilib31ht.dll");
 
-    DiskFileOps ops;
     const QString cwd = QDir::currentPath();
     Figures plain, scrambled, cpPub;
-    for (int r = 0; r < rounds; ++r) {
-        for (bool scramble : {false, true}) {
-            PubCompiler compiler(ops);
-            CompileInput in;
-            in.articles = articles;
-            in.publicationDir = pub;
-            in.publicationFile = QStringLiteral("bench.pub");
-            in.programDir = prog;
-            in.scramble = scramble;
-            in.publicationLines = [](const QStringList &pages) { return QStringList{QStringLiteral("[PAGES]")} + pages; };
-            answers.folder = QStringLiteral("D%1%2").arg(r).arg(scramble ? 's' : 'p');
-            QElapsedTimer t;
-            t.start();
-            compiler.copyfilespub(in);
-            (scramble ? scrambled : plain).add(t.nsecsElapsed() / 1e6);
-            if (!answers.last.startsWith(QStringLiteral("Your distribution files are in "))) {
-                std::fprintf(stderr, "compile failed: %s\n", qPrintable(answers.last));
-                return 1;
-            }
-            QDir(pub + answers.folder).removeRecursively();
-        }
+    for (int r = 0; r < rounds && cases.contains(QStringLiteral("small")); ++r) {
+        plain.add(compileOnce(answers, pub, prog, articles, false, QStringLiteral("D%1p").arg(r)));
+        scrambled.add(compileOnce(answers, pub, prog, articles, true, QStringLiteral("D%1s").arg(r)));
         const QString target = root.filePath(QStringLiteral("cp%1").arg(r));
-        cpPub.add(runCp(files, target));
+        cpPub.add(runCp(QStringList{QStringLiteral("--")} + files, target));
+        QDir(target).removeRecursively();
+    }
+    if (cases.contains(QStringLiteral("small"))) {
+        report("compile 1000 pages, 2000 pictures", plain, cpPub);
+        report("scrambled compile, same", scrambled, cpPub);
+    }
+
+    // The link-heavy publication: 200 pages of about 15 KB, each with 166 links to the other
+    // pages and its two pictures of 6 KB (5.4 MB in all), in folders of their own.
+    const QString linked = root.filePath(QStringLiteral("linked")) + QLatin1Char('/');
+    QDir().mkpath(linked);
+    QStringList linkedArticles;
+    {
+        const QByteArray picture(6 * 1024, 'p');
+        const auto pageName = [](int i) { return QStringLiteral("chapter%1.htm").arg(i, 3, 10, QLatin1Char('0')); };
+        for (int i = 0; i < 200; ++i) {
+            const QString a = QStringLiteral("fig%1a.gif").arg(i), b = QStringLiteral("fig%1b.gif").arg(i);
+            QByteArray page = "<HTML><HEAD><TITLE>Chapter</TITLE></HEAD>\r\n<BODY>\r\n<IMG SRC=\"" + a.toUtf8()
+                              + "\">\r\n";
+            for (int k = 0; k < 166; ++k) {
+                page += "<P>See also <A HREF=\"" + pageName((i + 1 + k) % 200).toUtf8()
+                        + "\">the next part</A> for the rest.</P>\r\n";
+                if (k == 83)
+                    page += "<IMG SRC=\"" + b.toUtf8() + "\" ALT=\"figure\">\r\n";
+            }
+            while (page.size() < 15 * 1024 - 20)
+                page += "<P>Some text of the page.</P>\r\n";
+            page += "</BODY></HTML>\r\n";
+            put(linked + pageName(i), page);
+            put(linked + a, picture);
+            put(linked + b, picture);
+            linkedArticles << pageName(i);
+        }
+    }
+    Figures linkedPlain, linkedScrambled, cpLinked;
+    for (int r = 0; r < rounds && cases.contains(QStringLiteral("linked")); ++r) {
+        linkedPlain.add(compileOnce(answers, linked, prog, linkedArticles, false, QStringLiteral("L%1p").arg(r)));
+        linkedScrambled.add(compileOnce(answers, linked, prog, linkedArticles, true, QStringLiteral("L%1s").arg(r)));
+        const QString target = root.filePath(QStringLiteral("cpr%1").arg(r));
+        cpLinked.add(runCp(QStringList{QStringLiteral("-r"), QStringLiteral("--"), linked, prog}, target));
         QDir(target).removeRecursively();
     }
     QDir::setCurrent(cwd);
-    report("compile 1000 pages, 2000 pictures", plain, cpPub);
-    report("scrambled compile, same", scrambled, cpPub);
+    if (cases.contains(QStringLiteral("linked"))) {
+        report("compile 200 linked pages, 400 pictures", linkedPlain, cpLinked, "cp -r");
+        report("scrambled compile, same", linkedScrambled, cpLinked, "cp -r");
+    }
+    if (!cases.contains(QStringLiteral("big"))) {
+        Modal::install(nullptr);
+        return 0;
+    }
 
     // One page of 100 MB: text lines.
     const QString big = root.filePath(QStringLiteral("big.htm"));
@@ -180,7 +251,7 @@ int main(int argc, char **argv)
             QFile::remove(target);
         }
         const QString cpTarget = root.filePath(QStringLiteral("cpbig%1").arg(r));
-        cpBig.add(runCp({big}, cpTarget));
+        cpBig.add(runCp(QStringList{QStringLiteral("--"), big}, cpTarget));
         QDir(cpTarget).removeRecursively();
     }
     report("scramble 100 MB (compile, new)", scrNew, cpBig);

@@ -860,7 +860,7 @@ void TMain::OpenHTM(const QString &path)
     Viewer->hide();
     const qint64 size = bytes.size();
     if (size > 32700)
-        Modal::message(QStringLiteral("Maximum allowable file lenght is 32 K.\nThe size of this file is %1 bytes.").arg(size),
+        Modal::message(QStringLiteral("Maximum allowable file lenght is 32 K.\r\nThe size of this file is %1 bytes.").arg(size),
                        Modal::Kind::Information, Modal::Buttons::Ok, this);
     auto *ed = new Tedicion(this);
     ++documentCounter;

@@ -203,7 +203,24 @@ void THTMLViewer::LoadDocumentBuffer(const QString &text)
 
 QString THTMLViewer::DocumentTitle() const
 {
-    return document()->metaInformation(QTextDocument::DocumentTitle);
+    // A title is one line, as a browser shows it: blanks, tabs and line breaks of the page's
+    // TITLE, in runs, are one blank, and none stands at either end.
+    const QString raw = document()->metaInformation(QTextDocument::DocumentTitle);
+    QString title;
+    title.reserve(raw.size());
+    bool blank = false;
+    for (const QChar c : raw) {
+        const char16_t u = c.unicode();
+        if (u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f') {
+            blank = !title.isEmpty();
+            continue;
+        }
+        if (blank)
+            title += QLatin1Char(' ');
+        blank = false;
+        title += c;
+    }
+    return title;
 }
 
 // The document paints the page's colour only as far down as its text reaches when part of the

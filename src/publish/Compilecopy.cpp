@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 
 namespace {
 
@@ -50,8 +51,15 @@ static CompileInput compileInput(const Tcompilar &w, bool scramble)
 // Shows the compile's state in the window: the hidden salida list and the module flag.
 static void showState(Tcompilar &w)
 {
+    // The list holds every name as often as the pages name it (tens of thousands in a
+    // publication of many links): given in its own order at once, it is not searched and
+    // signalled for every single entry.
+    QStringList names = w.compiler().salida;
+    std::sort(names.begin(), names.end());
+    w.salida->setSortingEnabled(false);
     w.salida->clear();
-    w.salida->addItems(w.compiler().salida);
+    w.salida->addItems(names);
+    w.salida->setSortingEnabled(true);
     compileFailed = w.compiler().compileFailed;
 }
 

@@ -97,8 +97,9 @@ QList<ScanHit> scanPage(const QByteArray &bytes)
             if (e >= n)
                 break;
             // At most maxScanValue characters: never more than four bytes each.
-            const QByteArray raw = page.mid(q + 1, std::min<qsizetype>(e - q - 1, 4 * maxScanValue));
-            QString value = utf8 ? QString::fromUtf8(raw) : decodeWindows1252(raw);
+            const qsizetype length = std::min<qsizetype>(e - q - 1, 4 * maxScanValue);
+            QString value = utf8 ? QString::fromUtf8(p + q + 1, length)
+                                 : decodeWindows1252(QByteArray::fromRawData(p + q + 1, length));
             if (value.size() > maxScanValue) {
                 value.truncate(maxScanValue);
                 if (value.back().isHighSurrogate())
@@ -175,6 +176,17 @@ bool isSafeRelativeName(const QString &name)
     return true;
 }
 
+QString withoutDotParts(const QString &name)
+{
+    if (name != QLatin1String(".") && !name.startsWith(QLatin1String("./")) && !name.endsWith(QLatin1String("/."))
+        && !name.contains(QLatin1String("/./")))
+        return name;
+    QStringList parts = name.split(QLatin1Char('/'));
+    if (parts.removeAll(QStringLiteral(".")) == 0)
+        return name;
+    return parts.join(QLatin1Char('/'));
+}
+
 bool isPlainFolderName(const QString &name)
 {
     return !trimSpaces(name).isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
@@ -184,15 +196,19 @@ bool isPlainFolderName(const QString &name)
 
 QStringList distinctNames(const QStringList &salida)
 {
-    QStringList sorted = salida;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+    // The list holds a name as often as the pages name it: each exact name is sorted once.
+    QSet<QString> seen;
+    seen.reserve(salida.size());
+    QStringList out;
+    for (const QString &s : salida)
+        if (!seen.contains(s)) {
+            seen.insert(s);
+            out << s;
+        }
+    std::sort(out.begin(), out.end(), [](const QString &a, const QString &b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
-    QStringList out;
-    for (const QString &s : sorted)
-        if (out.isEmpty() || out.constLast() != s)
-            out << s;
     return out;
 }
 
@@ -324,38 +340,61 @@ FileOps::Read DiskFileOps::readAll(const QString &path, QByteArray &data)
     return data.size() == size ? Read::Ok : Read::Short;
 }
 
+bool DiskFileOps::makeDir(const QString &path) { return QDir().mkdir(path); }
+
 bool DiskFileOps::makePath(const QString &path) { return QDir().mkpath(path); }
 
 bool DiskFileOps::setCurrent(const QString &path) { return QDir::setCurrent(path); }
 
 // The distribution folder is new, so every target is a new file: created only when no entry
-// of that name exists (which also rules out copying a file onto itself), removed again when
-// the copy fails, so no partial target remains.
-bool DiskFileOps::copy(const QString &source, const QString &target)
+// of that name exists (a link included, which is never followed; this also rules out copying a
+// file onto itself), removed again when the copy fails, so no partial target remains.
+bool DiskFileOps::copy(const QString &source, const QString &target, QString *error)
 {
+    const auto fail = [error](const QString &path, const char *what, const QString &reason) {
+        if (error)
+            *error = QStringLiteral("The file ") + path + QLatin1String(what) + reason;
+        return false;
+    };
+    const char *notRead = " could not be read: ", *notWritten = " could not be written: ";
     QFile in(source);
-    if (!isRegularFile(source) || !in.open(QIODevice::ReadOnly))
-        return false;
+    if (!isRegularFile(source))
+        return fail(source, notRead, QFileInfo::exists(source) ? QStringLiteral("Not a regular file")
+                                                               : QStringLiteral("No such file"));
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fail(source, notRead, in.errorString());
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    constexpr qint64 block = 256 * 1024;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return fail(target, notWritten, out.errorString());
+    // A small file in one block of its size (and one read more to see its end).
+    const qint64 block = std::clamp<qint64>(in.size() + 1, 1, 256 * 1024);
     QByteArray buffer(block, Qt::Uninitialized);
-    bool ok = true;
-    while (ok) {
+    QString reason;
+    bool readFailed = false;
+    while (reason.isEmpty()) {
         const qint64 n = in.read(buffer.data(), block);
-        if (n < 0)
-            ok = false;
-        else if (n == 0)
+        if (n < 0) {
+            reason = in.errorString();
+            readFailed = true;
+        } else if (n == 0) {
             break;
-        else if (out.write(buffer.constData(), n) != n)
-            ok = false;
+        } else {
+            // A write short of the block is tried again for the rest: the file system's reason
+            // (a full disk) comes with the write that fails.
+            for (qint64 done = 0; done < n && reason.isEmpty();) {
+                const qint64 w = out.write(buffer.constData() + done, n - done);
+                if (w <= 0)
+                    reason = out.errorString();
+                done += std::max<qint64>(w, 0);
+            }
+        }
     }
-    ok = ok && out.flush();
     out.close();
-    if (!ok || out.error() != QFileDevice::NoError) {
+    if (reason.isEmpty() && out.error() != QFileDevice::NoError)
+        reason = out.errorString();
+    if (!reason.isEmpty()) {
         out.remove();
-        return false;
+        return readFailed ? fail(source, notRead, reason) : fail(target, notWritten, reason);
     }
     return true;
 }
@@ -365,9 +404,15 @@ QList<ScrambleFault> DiskFileOps::scramble(const QString &source, const QString 
     return encArchi(source, target, scrambleSettings(), HteTarget::New);
 }
 
-bool DiskFileOps::writeLines(const QString &path, const QStringList &lines, const PageFormat &format)
+bool DiskFileOps::writeLines(const QString &path, const QStringList &lines, const PageFormat &format, QString *error)
 {
-    return writeFileAtomically(path, joinTextLines(lines, format));
+    // The atomic writer follows a link to its file: a link of this name is refused.
+    if (QFileInfo(path).isSymLink()) {
+        if (error)
+            *error = QStringLiteral("An entry of that name is a symbolic link");
+        return false;
+    }
+    return writeFileAtomically(path, joinTextLines(lines, format), error);
 }
 
 QList<DirEntry> DiskFileOps::entries(const QString &path)
@@ -401,23 +446,39 @@ QString PubCompiler::inPub(const QString &name) const
     return QDir(m_in.publicationDir).filePath(name);
 }
 
+PubCompiler::Verdict &PubCompiler::verdict(const QString &name)
+{
+    // Judged once per compile: the copy takes the real path the scan found.
+    auto known = m_judged.find(name);
+    if (known != m_judged.end())
+        return *known;
+    Verdict v;
+    const QString plain = withoutDotParts(name);
+    if (!isSafeRelativeName(plain))
+        v.source = Source::Refused;
+    else if (plain != name)
+        v = verdict(plain);
+    else
+        v.source = judgeOnDisk(name, &v.real);
+    return *m_judged.insert(name, v);
+}
+
 PubCompiler::Source PubCompiler::judge(const QString &name, QString *real)
 {
-    if (!isSafeRelativeName(name))
-        return Source::Refused;
-    // Judged once per compile: the copy takes the real path the scan found.
-    const auto known = m_judged.constFind(name);
-    if (known != m_judged.constEnd()) {
-        if (real)
-            *real = known->second;
-        return known->first;
-    }
-    QString found;
-    const Source s = judgeOnDisk(name, &found);
-    m_judged.insert(name, {s, found});
+    const Verdict &v = verdict(name);
     if (real)
-        *real = found;
-    return s;
+        *real = v.real;
+    return v.source;
+}
+
+bool PubCompiler::readableInPublication(const QString &name)
+{
+    Verdict &v = verdict(name);
+    if (v.source != Source::Inside)
+        return false;
+    if (v.readable < 0)
+        v.readable = m_ops.readable(v.real) ? 1 : 0;
+    return v.readable == 1;
 }
 
 PubCompiler::Source PubCompiler::judgeOnDisk(const QString &name, QString *real)
@@ -457,6 +518,24 @@ void PubCompiler::progress(const QString &text)
         onProgress(text);
 }
 
+void PubCompiler::collect(const ScanHit &hit, QList<CollectStep> &steps)
+{
+    // A value is judged before anything probes it; one that is refused, or names no file of
+    // the publication (a folder, a URL), is not readable and asked about as a missing file.
+    QHash<QString, QList<CollectStep>> &known = m_steps[int(hit.test)];
+    const auto found = known.constFind(hit.value);
+    if (found != known.constEnd()) {
+        steps = *found;
+        return;
+    }
+    steps = collectSteps(hit, [this](const QString &value) { return readableInPublication(value); });
+    // A file is listed under its name: "./b.htm" is "b.htm".
+    for (CollectStep &step : steps)
+        if (step.what == CollectStep::Add)
+            step.value = withoutDotParts(step.value);
+    known.insert(hit.value, steps);
+}
+
 void PubCompiler::addLinkedFiles(const QString &page)
 {
     // A page that lies outside the publication is not read; copying it gives the copy error.
@@ -467,7 +546,8 @@ void PubCompiler::addLinkedFiles(const QString &page)
     QByteArray data;
     switch (source == Source::Inside ? m_ops.readAll(real, data) : FileOps::Read::CannotOpen) {
     case FileOps::Read::CannotOpen:
-        say(QStringLiteral("Missing file:  in ") + page, Modal::Kind::Warning, dialogParent);
+        // The page that cannot be read is the missing file.
+        say(QStringLiteral("Missing file: ") + page, Modal::Kind::Warning, dialogParent);
         return;
     case FileOps::Read::Short:
         say(QStringLiteral("Error: File too big!"), Modal::Kind::Error, dialogParent);
@@ -476,19 +556,10 @@ void PubCompiler::addLinkedFiles(const QString &page)
         break;
     }
     try {
-        // A value is judged before anything probes it. One that is refused goes to the list, where
-        // copying it gives the copy error; a URL or drive form is no file of the publication.
-        const auto readable = [this](const QString &value) {
-            QString file;
-            switch (judge(value, &file)) {
-            case Source::Inside: return m_ops.readable(file);
-            case Source::Missing: return false;
-            case Source::Refused: break;
-            }
-            return !value.isEmpty() && !value.contains(QLatin1Char(':')) && !value.contains(QChar(0));
-        };
+        QList<CollectStep> steps;
         for (const ScanHit &hit : scanPage(data)) {
-            for (const CollectStep &step : collectSteps(hit, readable)) {
+            collect(hit, steps);
+            for (const CollectStep &step : std::as_const(steps)) {
                 if (step.what == CollectStep::Add) {
                     salida << step.value;
                     continue;
@@ -509,6 +580,7 @@ void PubCompiler::addLinkedFiles(const QString &page)
 bool PubCompiler::copySalidaFiles(const QString &outDir, bool scramble)
 {
     bool ok = true;
+    QString outReal;   // the distribution folder's real path, once a subfolder is needed
     for (const CopyItem &item : copyPlan(salida, scramble, m_in.publicationFile)) {
         progress(QStringLiteral("copying ") + item.name);
         const QString copyError = QStringLiteral("File ") + item.name + QStringLiteral("copy error");
@@ -525,11 +597,19 @@ bool PubCompiler::copySalidaFiles(const QString &outDir, bool scramble)
             continue;
         }
         const QString target = outDir + item.target;
-        const QString folder = QFileInfo(target).path();
-        if (item.target.contains(QLatin1Char('/')) && !m_ops.makePath(folder)) {
-            say(copyError, Modal::Kind::Error, dialogParent);
-            ok = false;
-            continue;
+        const qsizetype slash = item.target.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0) {
+            // A subfolder is made in the distribution folder, and written into only when it is
+            // a folder there: never through a link that leads elsewhere.
+            const QString sub = item.target.left(slash);
+            if (outReal.isEmpty())
+                outReal = m_ops.realPath(QDir::cleanPath(outDir));
+            if (!m_ops.makePath(outDir + sub) || outReal.isEmpty()
+                || m_ops.realPath(outDir + sub) != outReal + QLatin1Char('/') + sub) {
+                say(copyError, Modal::Kind::Error, dialogParent);
+                ok = false;
+                continue;
+            }
         }
         if (item.action == CopyItem::Scramble) {
             try {
@@ -554,19 +634,33 @@ bool PubCompiler::copySalidaFiles(const QString &outDir, bool scramble)
     return ok;
 }
 
+void PubCompiler::notWritten(const QString &path, const QString &reason)
+{
+    if (onBusyCursor)
+        onBusyCursor(false);
+    say(QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + reason, Modal::Kind::Error,
+        dialogParent);
+}
+
 bool PubCompiler::writeSetupIni(const QString &outDir)
 {
     if (!salida.isEmpty()) {
-        if (m_ops.copy(m_in.programDir + imagingLibrary, outDir + imagingLibrary))
+        const QString library = m_in.programDir + imagingLibrary;
+        QString error;
+        if (m_ops.copy(library, outDir + imagingLibrary, &error))
             noteWritten(imagingLibrary);
-        else
+        else if (!m_ops.readable(library))
             say(QStringLiteral("Ilib31ht.dll not found"), Modal::Kind::Error, dialogParent);
+        else
+            say(error, Modal::Kind::Error, dialogParent);
     }
     const QList<DirEntry> entries = orderEntries(m_ops.entries(outDir), m_writeOrder);
     const QString path = outDir + setupIni;
     // In the publication file's own form, so that both name the pages alike.
-    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup), m_in.publicationFormat)) {
-        say(QStringLiteral("Cannot write ") + path, Modal::Kind::Error, dialogParent);
+    QString error;
+    if (!m_ops.writeLines(path, setupIniLines(!salida.isEmpty(), entries, m_in.setup), m_in.publicationFormat,
+                          &error)) {
+        notWritten(path, error);
         return false;
     }
     return true;
@@ -582,6 +676,7 @@ void PubCompiler::copyfilespub(const CompileInput &in)
     m_in = in;
     m_pubReal.clear();
     m_judged.clear();
+    forgetSteps();
     salida.clear();
     compileFailed = false;
     scrambleFaults.clear();
@@ -593,6 +688,12 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         folder.chop(1);
     if (!m_ops.setCurrent(folder)) {
         say(QStringLiteral("Cannot change to the folder ") + folder, Modal::Kind::Error, dialogParent);
+        return;
+    }
+    // A compile that cannot run creates nothing: without the viewer program there is no
+    // distribution folder.
+    if (!m_ops.readable(in.programDir + viewerFile)) {
+        say(QStringLiteral("The file \"VLViewer.EXE\" is missing"), Modal::Kind::Error, dialogParent);
         return;
     }
     QString name = QStringLiteral("TEMP");
@@ -608,7 +709,8 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         say(QStringLiteral("The directory exists! Try with other name or erase it."), Modal::Kind::Error, dialogParent);
         return;
     }
-    if (!m_ops.makePath(in.publicationDir + name)) {
+    // Made here, not found: a folder that appeared since the question is not written into.
+    if (!m_ops.makeDir(in.publicationDir + name)) {
         say(QStringLiteral("Cannot create the directory ") + outDir, Modal::Kind::Error, dialogParent);
         return;
     }
@@ -642,44 +744,37 @@ void PubCompiler::copyfilespub(const CompileInput &in)
         // "help.htm" and "logo.bmp" of the publication folder; one that is a link to a file
         // outside it goes to the list unread, and copying it gives the copy error.
         const QString help = QStringLiteral("help.htm"), logo = QStringLiteral("logo.bmp");
-        QString real;
-        switch (judge(help, &real)) {
-        case Source::Inside:
-            if (!m_ops.readable(real))
-                break;
+        if (readableInPublication(help)) {
             salida << help;
             addLinkedFiles(help);
             if (compileFailed)
                 return;
-            break;
-        case Source::Refused:
+        } else if (judge(help) == Source::Refused) {
             salida << help;
-            break;
-        case Source::Missing:
-            break;
         }
-        const Source logoSource = judge(logo, &real);
-        if (logoSource == Source::Refused || (logoSource == Source::Inside && m_ops.readable(real)))
+        if (readableInPublication(logo) || judge(logo) == Source::Refused)
             salida << logo;
 
         // The publication copy, written here directly: the publication's own file, name and
         // modified state stay as they were.
         if (!in.publicationFile.isEmpty() && in.publicationLines) {
             const QString copy = outDir + in.publicationFile;
+            QString error;
             if (!m_ops.writeLines(copy, in.publicationLines(publicationCopyPages(in.articles, in.scramble)),
-                                  in.publicationFormat)) {
-                if (onBusyCursor)
-                    onBusyCursor(false);
-                say(QStringLiteral("Cannot write ") + copy, Modal::Kind::Error, dialogParent);
+                                  in.publicationFormat, &error)) {
+                notWritten(copy, error);
                 return;
             }
             noteWritten(in.publicationFile);
         }
 
-        if (!m_ops.copy(in.programDir + viewerFile, outDir + setupExe)) {
+        // The viewer was there when the compile began; a copy that fails on writing says so.
+        QString error;
+        if (!m_ops.copy(in.programDir + viewerFile, outDir + setupExe, &error)) {
             if (onBusyCursor)
                 onBusyCursor(false);
-            say(QStringLiteral("The file \"VLViewer.EXE\" is missing"), Modal::Kind::Error, dialogParent);
+            say(m_ops.readable(in.programDir + viewerFile) ? error : QStringLiteral("The file \"VLViewer.EXE\" is missing"),
+                Modal::Kind::Error, dialogParent);
             return;
         }
         noteWritten(setupExe);

@@ -52,6 +52,8 @@ QString extractFileExt(const QString &name);
 // A name taken from a page may be copied: relative, no "..", no drive or URL form, no empty
 // part. Subfolders ("img/a.gif") are allowed.
 bool isSafeRelativeName(const QString &name);
+// The name without its "." parts, which change nothing: "./b.htm" names the file "b.htm".
+QString withoutDotParts(const QString &name);
 // A typed name for the distribution folder: one plain name (no separator, not "." or "..",
 // not blanks only, no NUL and no line break).
 bool isPlainFolderName(const QString &name);
@@ -111,13 +113,20 @@ public:
     }
     virtual bool exists(const QString &path) = 0;
     virtual Read readAll(const QString &path, QByteArray &data) = 0;
+    // A new folder: false when any entry of that name exists (or appears meanwhile).
+    virtual bool makeDir(const QString &path) = 0;
+    // A folder and every missing folder above it.
     virtual bool makePath(const QString &path) = 0;
     virtual bool setCurrent(const QString &path) = 0;
-    virtual bool copy(const QString &source, const QString &target) = 0;
+    // A copy into a new file: an existing entry of the target's name, a link included, is
+    // never written to or through. False with the reason in `error` (which names the file).
+    virtual bool copy(const QString &source, const QString &target, QString *error = nullptr) = 0;
     // Throws ProgramError on an input or output error.
     virtual QList<ScrambleFault> scramble(const QString &source, const QString &target) = 0;
-    // Lines ended by CR LF, in the form given (TextFiles.h, joinTextLines).
-    virtual bool writeLines(const QString &path, const QStringList &lines, const PageFormat &format = PageFormat()) = 0;
+    // Lines ended by CR LF, in the form given (TextFiles.h, joinTextLines); a link of that name
+    // is never written through. False with the system's reason in `error`.
+    virtual bool writeLines(const QString &path, const QStringList &lines, const PageFormat &format = PageFormat(),
+                            QString *error = nullptr) = 0;
     // The entries of a folder (no "." and ".."), a folder's size the total of its files.
     virtual QList<DirEntry> entries(const QString &path) = 0;
 };
@@ -130,11 +139,13 @@ public:
     QString realPathBelow(const QString &realFolder, const QString &relative) override;
     bool exists(const QString &path) override;
     Read readAll(const QString &path, QByteArray &data) override;
+    bool makeDir(const QString &path) override;
     bool makePath(const QString &path) override;
     bool setCurrent(const QString &path) override;
-    bool copy(const QString &source, const QString &target) override;
+    bool copy(const QString &source, const QString &target, QString *error = nullptr) override;
     QList<ScrambleFault> scramble(const QString &source, const QString &target) override;
-    bool writeLines(const QString &path, const QStringList &lines, const PageFormat &format = PageFormat()) override;
+    bool writeLines(const QString &path, const QStringList &lines, const PageFormat &format = PageFormat(),
+                    QString *error = nullptr) override;
     QList<DirEntry> entries(const QString &path) override;
 };
 
@@ -185,20 +196,41 @@ public:
         m_in = in;
         m_pubReal.clear();
         m_judged.clear();
+        forgetSteps();
     }
 
     // Where a name of the publication stands, judged before anything opens or probes it: a
     // name that is not a plain relative one, or whose real path (links followed) lies outside
-    // the publication folder, is refused; `real` gets the real path of one inside.
+    // the publication folder, is refused; `real` gets the real path of one inside. "." parts
+    // are left out first. A name is judged once in a compile.
     enum class Source { Inside, Missing, Refused };
     Source judge(const QString &name, QString *real = nullptr);
+    // Whether a name is a readable file inside the publication folder; a refused name never
+    // is. Asked once a name in a compile.
+    bool readableInPublication(const QString &name);
 
 private:
+    struct Verdict {
+        Source source = Source::Missing;
+        QString real;         // the real path of a name inside
+        int readable = -1;    // not asked yet, false, true
+    };
     QString inPub(const QString &name) const;
+    Verdict &verdict(const QString &name);
     Source judgeOnDisk(const QString &name, QString *real);
+    void collect(const ScanHit &hit, QList<CollectStep> &steps);
     QString m_pubReal;   // the publication folder's real path
-    QHash<QString, std::pair<Source, QString>> m_judged;   // name: how it was judged, its real path
+    QHash<QString, Verdict> m_judged;   // name as the pages write it: how it was judged
+    // What each hit asked of the compile, by test and value: every further hit of the same
+    // test and value asks the same.
+    QHash<QString, QList<CollectStep>> m_steps[4];
+    void forgetSteps()
+    {
+        for (auto &steps : m_steps)
+            steps.clear();
+    }
     void noteWritten(const QString &relative);
+    void notWritten(const QString &path, const QString &reason);
     void progress(const QString &text);
     FileOps &m_ops;
     CompileInput m_in;

@@ -143,7 +143,7 @@ private slots:
         ModalScript script;
         script.answer(Modal::Answer::Ok);
         main->OpenHTM(path(QStringLiteral("big.htm")));
-        const QStringList expected = told ? QStringList{QStringLiteral("Maximum allowable file lenght is 32 K.\nThe size of this file is 32701 bytes.")} : QStringList{};
+        const QStringList expected = told ? QStringList{QStringLiteral("Maximum allowable file lenght is 32 K.\r\nThe size of this file is 32701 bytes.")} : QStringList{};
         QCOMPARE(script.messages(), expected);
         // The page opens whole all the same.
         QVERIFY(main->activeEditor());

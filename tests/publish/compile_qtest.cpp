@@ -20,11 +20,11 @@ class PanelOps : public DiskFileOps {
 public:
     QLabel *panel = nullptr;
     QStringList seen;
-    bool copy(const QString &s, const QString &t) override
+    bool copy(const QString &s, const QString &t, QString *error = nullptr) override
     {
         if (panel)
             seen << (panel->isVisible() ? panel->text() : QStringLiteral("<hidden>"));
-        return DiskFileOps::copy(s, t);
+        return DiskFileOps::copy(s, t, error);
     }
     QList<ScrambleFault> scramble(const QString &s, const QString &t) override
     {
@@ -149,6 +149,44 @@ private slots:
         QVERIFY(compileFailed);
         QVERIFY(!window->working->isVisible());
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // Without the viewer program nothing can be distributed: the user is told at once, and
+    // the publication folder stays as it was, so the same folder name works next time.
+    void withoutTheViewerNothingIsCreated()
+    {
+        QVERIFY(QFile::remove(programDir + "VLVIEWER.EXE"));
+        const QStringList before = QDir(pub).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        ModalScript script;
+        main->CopFil2->trigger();
+        QCOMPARE(script.messages(), QStringList{"The file \"VLViewer.EXE\" is missing"});
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(QDir(pub).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        QVERIFY(!window->working->isVisible());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+
+        put(programDir + "VLVIEWER.EXE", "viewer");
+        script.answerInput("TEMP");
+        main->CopFil2->trigger();
+        QCOMPARE(script.messages().last(), "Your distribution files are in " + pub + "TEMP/");
+    }
+
+    // A link written "./b.htm" names b.htm; one to a folder is asked about, and the compile
+    // goes on to the end.
+    void dotPartsAndFolderLinksCompile()
+    {
+        put(pub + "a.htm", "<A HREF=\"./b.htm\">next</A> <A HREF=\"pics/\">pictures</A>\r\n");
+        put(pub + "b.htm", "B page\r\n");
+        QDir().mkpath(pub + "pics");
+        window->setArticleList(ArticleList({"a.htm"}, {}));
+        ModalScript script;
+        script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: pics/");
+        main->CopFil2->trigger();
+        const QString out = pub + "TEMP/";
+        QCOMPARE(script.messages(), (QStringList{"Missing file: pics/ in a.htm", "Your distribution files are in " + out}));
+        QCOMPARE(read(out + "b.htm"), QByteArray("B page\r\n"));
+        QVERIFY(QFile::exists(out + "setup.ini"));
+        QVERIFY(!QFile::exists(out + "pics"));
     }
 
     void unsavedPublicationIsRefused()

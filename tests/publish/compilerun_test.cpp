@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // The real file system, counting copies and able to fail a scramble.
@@ -20,12 +23,12 @@ public:
     QStringList copies;
     bool failScramble = false;
     bool throwOnCopy = false;
-    bool copy(const QString &s, const QString &t) override
+    bool copy(const QString &s, const QString &t, QString *error = nullptr) override
     {
         if (throwOnCopy)
             throw std::runtime_error("unexpected");
         copies << QFileInfo(s).fileName();
-        return DiskFileOps::copy(s, t);
+        return DiskFileOps::copy(s, t, error);
     }
     QList<ScrambleFault> scramble(const QString &s, const QString &t) override
     {
@@ -354,20 +357,25 @@ TEST_F(Compile, StopsBeforeCreatingAnything)
     EXPECT_EQ(QDir(pub).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"OLD"});
 }
 
+// A name that leaves the publication is no file of it: asked about as a missing one, never
+// put on the copy list. A name the compile writes itself is never replaced.
 TEST_F(Compile, NamesThatLeaveTheFoldersAreRefused)
 {
     put(root.filePath("outside.gif"), "secret");
     page("setup.exe", "a linked setup.exe");
     page("img/sub.gif", "sub");
-    page("a.htm", "<IMG SRC=\"../outside.gif\"><IMG SRC=\"" + root.filePath("outside.gif").toUtf8()
+    const QString abs = root.filePath("outside.gif");
+    page("a.htm", "<IMG SRC=\"../outside.gif\"><IMG SRC=\"" + abs.toUtf8()
                       + "\"><IMG SRC=\"img/sub.gif\"><A HREF=\"setup.exe\">s</A>");
     in.articles = {"a.htm"};
     ModalScript script;
-    script.answerInput("TEMP");
+    script.answerInput("TEMP")
+        .answer(Modal::Answer::Ok, "Missing file: ../outside.gif")
+        .answer(Modal::Answer::Ok, "Missing file: " + abs);
     compiler.copyfilespub(in);
-    const QString abs = root.filePath("outside.gif");
-    EXPECT_EQ(script.messages(), (QStringList{"File ../outside.gifcopy error", "File " + abs + "copy error",
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file: ../outside.gif in a.htm", "Missing file: " + abs + " in a.htm",
                                               "File setup.execopy error", "Copy files failure"}));
+    EXPECT_FALSE(compiler.salida.contains("../outside.gif") || compiler.salida.contains(abs));
     EXPECT_EQ(read(out() + "setup.exe"), QByteArray("viewer"));
     EXPECT_EQ(read(out() + "img/sub.gif"), QByteArray("sub"));
     EXPECT_FALSE(QFileInfo::exists(out() + "setup.ini"));
@@ -398,11 +406,15 @@ TEST_F(Compile, LinksOutOfThePublicationAreRefused)
         in.scramble = scramble;
         const QString dir = scramble ? "HTE" : "HTM";
         ModalScript script;
-        script.answerInput(dir);
+        script.answerInput(dir)
+            .answer(Modal::Answer::Ok, "Missing file: symout.gif")
+            .answer(Modal::Answer::Ok, "Missing file: linked/in.gif");
         compiler.copyfilespub(in);
-        EXPECT_EQ(script.messages(), (QStringList{"File help.htmcopy error", "File linked/in.gifcopy error",
-                                                  "File logo.bmpcopy error", "File story.htmcopy error",
-                                                  "File symout.gifcopy error", "Copy files failure"}));
+        // What a page names is asked about; the articles, "help.htm" and "logo.bmp" are on the
+        // list whatever they are, and copying them fails.
+        EXPECT_EQ(script.messages(), (QStringList{"Missing file: symout.gif in a.htm", "Missing file: linked/in.gif in a.htm",
+                                                  "File help.htmcopy error", "File logo.bmpcopy error",
+                                                  "File story.htmcopy error", "Copy files failure"}));
         EXPECT_EQ(read(out(dir) + "alias.gif"), QByteArray("inner"));
         for (const char *name : {"symout.gif", "linked", "story.htm", "story.hte", "help.htm", "help.hte",
                                  "logo.bmp", "inner.gif"})
@@ -424,12 +436,18 @@ TEST_F(Compile, NamesAreJudgedBeforeAnythingProbesThem)
                       + "\"><IMG SRC=\"/dev/zero\"><A HREF=\"http://example.com/x.htm\">x</A>");
     in.articles = {"a.htm", "../outside.gif"};
     ModalScript script;
-    script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: http").answer(Modal::Answer::Ok, "Missing file: http");
+    script.answerInput("TEMP")
+        .answer(Modal::Answer::Ok, "Missing file: ../outside.gif")
+        .answer(Modal::Answer::Ok, "Missing file: /")
+        .answer(Modal::Answer::Ok, "Missing file: http")
+        .answer(Modal::Answer::Ok, "Missing file: http");
     c.copyfilespub(in);
+    EXPECT_TRUE(script.allUsed());
+    // Only the publication and the program folder are looked at.
     for (const QString &p : probe.probed)
-        EXPECT_TRUE(QDir::cleanPath(p).startsWith(pub)) << p.toStdString();
+        EXPECT_TRUE(QDir::cleanPath(p).startsWith(pub) || QDir::cleanPath(p).startsWith(prog)) << p.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out() + "outside.gif"));
-    EXPECT_TRUE(script.messages().contains("File /dev/zerocopy error"));
+    EXPECT_EQ(script.messages().mid(4), (QStringList{"File ../outside.gifcopy error", "Copy files failure"}));
 }
 
 // Pipes and devices in a publication: never opened, each reported, and the compile ends.
@@ -444,7 +462,7 @@ TEST_F(Compile, PipesAndDevicesAreNotOpened)
     script.answerInput("TEMP").answer(Modal::Answer::Ok, "Missing file: pipe.gif");
     compiler.copyfilespub(in);
     EXPECT_TRUE(pipePage.finish() && pipePicture.finish()) << "a pipe was opened";
-    EXPECT_EQ(script.messages(), (QStringList{"Missing file: pipe.gif in a.htm", "Missing file:  in pipe.htm",
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file: pipe.gif in a.htm", "Missing file: pipe.htm",
                                               "File pipe.htmcopy error", "File zero.htmcopy error",
                                               "Copy files failure"}));
 }
@@ -487,12 +505,15 @@ TEST_F(Compile, MissingProgramFiles)
         EXPECT_EQ(script.messages(), (QStringList{"Ilib31ht.dll not found", success("ONE")}));
         EXPECT_EQ(iniLines("ONE").at(0), QString("Ilib31ht.dll"));
     }
+    // Without the viewer the compile cannot run: it says so before it asks for a folder, and
+    // the publication folder stays as it was.
     QFile::remove(prog + "VLVIEWER.EXE");
+    const QStringList before = QDir(pub).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     ModalScript script;
-    script.answerInput("TWO");
     compiler.copyfilespub(in);
     EXPECT_EQ(script.messages(), QStringList{"The file \"VLViewer.EXE\" is missing"});
-    EXPECT_EQ(outFiles("TWO"), QStringList{"book.pub"});
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(QDir(pub).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(Compile, UnreadableArticleAndFailedCopies)
@@ -502,7 +523,7 @@ TEST_F(Compile, UnreadableArticleAndFailedCopies)
     ModalScript script;
     script.answerInput("TEMP");
     compiler.copyfilespub(in);
-    EXPECT_EQ(script.messages(), (QStringList{"Missing file:  in gone.htm", "File gone.htmcopy error",
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file: gone.htm", "File gone.htmcopy error",
                                               "Copy files failure"}));
     EXPECT_EQ(script.shown().at(1).kind, Modal::Kind::Warning);
     EXPECT_TRUE(QFileInfo::exists(out() + "a.htm")); // the copying went on
@@ -566,4 +587,190 @@ TEST_F(Compile, AnEscapingErrorStillResetsThePanel)
     EXPECT_EQ(working, (QList<bool>{true, false}));
     ASSERT_FALSE(cursor.isEmpty());
     EXPECT_FALSE(cursor.back());
+}
+
+// "./b.htm" is b.htm: copied once, beside a link that names it plainly. A folder is no file:
+// the picture tests pass over a name without an extension, the link test asks about it.
+TEST_F(Compile, DotPartsAndFolders)
+{
+    page("b.htm", "B");
+    page("pics/p.gif", "P");
+    QDir().mkpath(pub + "images/foreignlogos");
+    page("a.htm", "<A HREF=\"./b.htm\">b</A><A HREF=\"b.htm#top\">b</A><IMG SRC=\"./pics/./p.gif\">"
+                  "<A HREF=\"pics/\">folder</A><A HREF=\"pics\">folder</A><IMG SRC=\"images/foreignlogos/\">");
+    in.articles = {"a.htm"};
+    ModalScript script;
+    script.answerInput("TEMP")
+        .answer(Modal::Answer::Ok, "Missing file: pics/ in")
+        .answer(Modal::Answer::Ok, "Missing file: pics in");
+    compiler.copyfilespub(in);
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file: pics/ in a.htm", "Missing file: pics in a.htm", success()}));
+    EXPECT_EQ(ops.copies.count("b.htm"), 1);
+    EXPECT_EQ(read(out() + "b.htm"), QByteArray("B"));
+    EXPECT_EQ(read(out() + "pics/p.gif"), QByteArray("P"));
+    EXPECT_FALSE(QFileInfo::exists(out() + "images"));
+    EXPECT_TRUE(iniLines().contains("b.htm"));
+}
+
+// A name the pages use again and again is judged and probed once in a compile. What is asked
+// stays as it was: every hit of a missing name asks, in every page.
+TEST_F(Compile, EachNameIsProbedOnceAndEveryMissingHitAsks)
+{
+    struct CountingOps : RecordingOps {
+        QHash<QString, int> probes;
+        bool readable(const QString &p) override { ++probes["readable " + p]; return RecordingOps::readable(p); }
+        QString realPath(const QString &p) override { ++probes["real path " + p]; return RecordingOps::realPath(p); }
+        QString realPathBelow(const QString &folder, const QString &name) override
+        {
+            ++probes["real path " + folder + "/" + name];
+            return RecordingOps::realPathBelow(folder, name);
+        }
+    } counting;
+    PubCompiler c{counting};
+    QByteArray a, b;
+    for (int i = 0; i < 50; ++i)
+        a += "<A HREF=\"c.htm\">c</A><IMG SRC=\"pic.gif\"><A HREF=\"./c.htm#p\">c</A>";
+    a += "<IMG SRC=\"gone.gif\"><IMG SRC=\"gone.gif\">";
+    for (int i = 0; i < 20; ++i)
+        b += "<IMG SRC=\"pic.gif\">";
+    b += "<IMG SRC=\"gone.gif\">";
+    page("a.htm", a);
+    page("c.htm", b);
+    page("pic.gif", "P");
+    in.articles = {"a.htm", "c.htm"};
+    ModalScript script;
+    script.answerInput("TEMP")
+        .answer(Modal::Answer::Ok, "Missing file: gone.gif in a.htm")
+        .answer(Modal::Answer::Ok, "Missing file: gone.gif in a.htm")
+        .answer(Modal::Answer::Ok, "Missing file: gone.gif in c.htm");
+    c.copyfilespub(in);
+    EXPECT_EQ(script.messages(), (QStringList{"Missing file: gone.gif in a.htm", "Missing file: gone.gif in a.htm",
+                                              "Missing file: gone.gif in c.htm", success()}));
+    for (auto it = counting.probes.cbegin(); it != counting.probes.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    EXPECT_EQ(read(out() + "c.htm"), b);
+}
+
+namespace {
+
+// Writes past `bytes` fail in this process as on a full disk (EFBIG), while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+    bool m_set = false;
+};
+
+} // namespace
+
+// A full disk while the compile writes: the message names the file that could not be written
+// and the system's reason; the compile says nothing of success, and no part of that file stays.
+TEST_F(Compile, AFullDiskNamesTheFileThatFailed)
+{
+    constexpr rlim_t limit = 64 * 1024;
+    const QByteArray big(200 * 1024, 'x');
+    page("a.htm", "<IMG SRC=\"pic.gif\">");
+    in.articles = {"a.htm"};
+    struct Case { const char *what; QByteArray viewer, picture; bool bigPublication; QStringList starts; QString gone; };
+    const QString writeFailed = " could not be written: ";
+    const Case cases[] = {
+        {"publication copy", "viewer", "P", true, {"The file " + out("PUB") + "book.pub" + writeFailed}, "book.pub"},
+        {"viewer", big, "P", false, {"The file " + out("EXE") + "setup.exe" + writeFailed}, "setup.exe"},
+        {"picture", "viewer", big, false, {"File pic.gifcopy error", "Copy files failure"}, "pic.gif"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        put(prog + "VLVIEWER.EXE", c.viewer);
+        page("pic.gif", c.picture);
+        CompileInput input = in;
+        if (c.bigPublication)
+            input.publicationLines = [&big](const QStringList &pages) { return QStringList{QString::fromLatin1(big)} + pages; };
+        const QString dir = c.what == QString("publication copy") ? "PUB" : c.what == QString("viewer") ? "EXE" : "PIC";
+        ModalScript script;
+        script.answerInput(dir);
+        {
+            FileSizeLimit full(limit);
+            ASSERT_TRUE(full.set());
+            compiler.copyfilespub(input);
+        }
+        ASSERT_EQ(script.messages().size(), c.starts.size()) << script.messages().join(" | ").toStdString();
+        for (qsizetype i = 0; i < c.starts.size(); ++i) {
+            EXPECT_TRUE(script.messages().at(i).startsWith(c.starts.at(i))) << script.messages().at(i).toStdString();
+            if (c.starts.at(i).endsWith(writeFailed)) {
+                EXPECT_GT(script.messages().at(i).size(), c.starts.at(i).size()) << "no reason given";
+            }
+        }
+        EXPECT_FALSE(QFileInfo::exists(out(dir) + c.gone));
+        EXPECT_FALSE(QFileInfo::exists(out(dir) + "setup.ini"));
+    }
+}
+
+// Entries that turn up in the new distribution folder before the compile writes there (another
+// program racing it) are never written through: a link is refused as a target, a linked
+// subfolder is not written into, and what they point to stays as it was.
+TEST_F(Compile, NeverWritesThroughALinkInTheDistributionFolder)
+{
+    struct PlantingOps : RecordingOps {
+        QList<std::pair<QString, QString>> links;   // name in the new folder, what it points to
+        bool makeDir(const QString &path) override
+        {
+            if (!RecordingOps::makeDir(path))
+                return false;
+            for (const auto &[name, target] : links)
+                QFile::link(target, path + "/" + name);
+            return true;
+        }
+    } planting;
+    PubCompiler c{planting};
+    const QString victim = root.filePath("victim.txt"), away = root.filePath("away");
+    put(victim, "victim");
+    QDir().mkpath(away);
+    page("a.htm", "<IMG SRC=\"pic.gif\"><IMG SRC=\"img/sub.gif\">");
+    page("pic.gif", "P");
+    page("img/sub.gif", "S");
+    in.articles = {"a.htm"};
+    const QString writeFailed = " could not be written: ";
+    struct Case { QString dir; QStringList links; bool scramble; QStringList starts; };
+    const QList<Case> cases = {
+        {"PUB", {"book.pub"}, false, {"The file " + out("PUB") + "book.pub" + writeFailed}},
+        {"EXE", {"setup.exe"}, false, {"The file " + out("EXE") + "setup.exe" + writeFailed}},
+        {"COPY", {"pic.gif", "img"}, false, {"File img/sub.gifcopy error", "File pic.gifcopy error", "Copy files failure"}},
+        {"HTE", {"a.hte"}, true, {"File a.htmcopy error", "Copy files failure"}},
+        {"INI", {"Ilib31ht.dll", "setup.ini"}, false,
+         {"The file " + out("INI") + "Ilib31ht.dll" + writeFailed, "The file " + out("INI") + "setup.ini" + writeFailed}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.dir.toStdString());
+        planting.links.clear();
+        for (const QString &name : k.links)
+            planting.links.append({name, name == "img" ? away : victim});
+        CompileInput input = in;
+        input.scramble = k.scramble;
+        ModalScript script;
+        script.answerInput(k.dir);
+        c.copyfilespub(input);
+        ASSERT_EQ(script.messages().size(), k.starts.size()) << script.messages().join(" | ").toStdString();
+        for (qsizetype i = 0; i < k.starts.size(); ++i)
+            EXPECT_TRUE(script.messages().at(i).startsWith(k.starts.at(i))) << script.messages().at(i).toStdString();
+        EXPECT_EQ(read(victim), QByteArray("victim"));
+        EXPECT_TRUE(QDir(away).isEmpty());
+        for (const QString &name : k.links)
+            EXPECT_TRUE(QFileInfo(out(k.dir) + name).isSymLink()) << name.toStdString();
+    }
 }

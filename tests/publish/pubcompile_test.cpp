@@ -103,6 +103,16 @@ TEST(Names, SafeRelativeNames)
     for (const auto &[name, safe] : cases)
         EXPECT_EQ(isSafeRelativeName(name), safe) << name;
 
+    // "." parts name nothing: left out, the rest of the name is judged as it stands.
+    const std::pair<const char *, const char *> dots[] = {
+        {"./b.htm", "b.htm"},     {"img/./a.gif", "img/a.gif"}, {"././a.gif", "a.gif"},
+        {"pics/.", "pics"},       {"./", ""},                   {".", ""},
+        {"../b.htm", "../b.htm"}, {"a..b.gif", "a..b.gif"},     {".hidden/x.gif", ".hidden/x.gif"},
+        {"pics/", "pics/"},       {".\\x.gif", ".\\x.gif"},
+    };
+    for (const auto &[name, plain] : dots)
+        EXPECT_EQ(withoutDotParts(name), QString(plain)) << name;
+
     const std::pair<const char *, bool> folders[] = {
         {"TEMP", true}, {"dist 1", true}, {"..x", true}, {"", false}, {".", false},
         {"..", false},  {"a/b", false},   {"a\\b", false}, {"/abs", false},
