@@ -8,6 +8,8 @@
 #include "markup/Avisform.h"
 #include "markup/BuilderCall.h"
 #include "markup/Compose.h"
+#include "markup/CopyRule.h"
+#include "markup/Forma1.h"
 #include "markup/Popupu.h"
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
@@ -15,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -291,10 +294,13 @@ void Tedicion::SPAmpClick() { insertAtSelectionStart(QStringLiteral("&amp;")); }
 void Tedicion::SPQuotedClick() { insertAtSelectionStart(QStringLiteral("&quot;")); }
 void Tedicion::Nonbreakspace1Click() { insertAtSelectionStart(QStringLiteral("&nbsp;")); }
 
-// A chosen file's name as a link writes it: in "quarvel" mode only its file name.
-static QString linkPath(const QString &path)
+// A chosen file's name as a link writes it: in "quarvel" mode only its file name; otherwise
+// relative to the page's folder when it lies inside it, as every chooser of a linked file names it.
+static QString linkPath(const QString &path, const Tedicion &page)
 {
-    return styleMode == QLatin1String("quarvel") ? QFileInfo(path).fileName() : path;
+    if (styleMode == QLatin1String("quarvel"))
+        return QFileInfo(path).fileName();
+    return pageRelativeName(path, pageFolderOf(page.nombre->text()));
 }
 
 void Tedicion::Linkwithsound1Click()
@@ -302,7 +308,7 @@ void Tedicion::Linkwithsound1Click()
     const QString path = Modal::openFilePrompt(QStringLiteral("Sounds (*.wav;*.mid)|*.wav;*.mid"), this);
     if (path == QLatin1String("cancel") || !Main)
         return;
-    Main->tagDoble(QStringLiteral("<A HREF=\"") + attributeText(linkPath(path)) + QStringLiteral("\">"),
+    Main->tagDoble(QStringLiteral("<A HREF=\"") + attributeText(linkPath(path, *this)) + QStringLiteral("\">"),
                    QStringLiteral("</A>"));
 }
 
@@ -314,7 +320,7 @@ void Tedicion::AVILink1Click()
     TaviFORM dialog(this);
     if (!runModal(dialog))
         return;
-    Main->tagDoble(aviLinkOpening(aviLinkPrefix, linkPath(path)), QStringLiteral("</A>"));
+    Main->tagDoble(aviLinkOpening(aviLinkPrefix, linkPath(path, *this)), QStringLiteral("</A>"));
 }
 
 void Tedicion::Popup1Click()
