@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -128,15 +129,78 @@ QString charsetField(const QStringList &lines, int i, int j)
     return field;
 }
 
+namespace {
+
+// What of "tabla.txt" the table shows: its first lines, each up to and with the TAB that ends
+// its fourth field (the text after it is never shown). The file is read in blocks and only as
+// far as those lines go, so that a file of any size costs only them; the rest of a line after
+// its fourth field is passed over, not kept. A file that starts with a UTF-16 byte-order mark
+// is scanned in 16-bit units.
+QByteArray usedPartOf(QFile &file)
+{
+    constexpr qint64 block = 64 * 1024;
+    const QByteArray mark = file.peek(2);
+    const bool utf16 = mark == QByteArray("\xFF\xFE", 2) || mark == QByteArray("\xFE\xFF", 2);
+    const bool bigEndian = utf16 && uchar(mark.at(0)) == 0xFE;
+    const qsizetype unit = utf16 ? 2 : 1;
+
+    QByteArray out, buffer;
+    qsizetype at = 0;
+    int lines = 0, tabs = 0;
+    bool pastFourthField = false, afterCr = false;
+    while (lines < charsetTableLines) {
+        if (buffer.size() - at < unit) {
+            const QByteArray more = file.read(block);
+            if (more.isEmpty()) {
+                if (!pastFourthField)
+                    out += buffer.mid(at);   // a last odd byte stays for the decoder to judge
+                break;
+            }
+            buffer = buffer.mid(at) + more;
+            at = 0;
+            continue;
+        }
+        const auto *p = reinterpret_cast<const uchar *>(buffer.constData()) + at;
+        const char16_t c = !utf16 ? p[0] : bigEndian ? char16_t(p[0] << 8 | p[1]) : char16_t(p[1] << 8 | p[0]);
+        const QByteArrayView bytes(buffer.constData() + at, unit);
+        at += unit;
+        if (afterCr) {
+            afterCr = false;
+            if (c == u'\n') {   // the LF of a CR LF
+                out += bytes;
+                continue;
+            }
+        }
+        if (c == u'\r' || c == u'\n') {
+            out += bytes;
+            ++lines;
+            tabs = 0;
+            pastFourthField = false;
+            afterCr = c == u'\r';
+            continue;
+        }
+        if (pastFourthField)
+            continue;
+        out += bytes;
+        if (c == u'\t' && ++tabs == 4)
+            pastFourthField = true;
+    }
+    return out;
+}
+
+} // namespace
+
 bool readCharsetFile(const QString &path, QStringList &lines)
 {
     // Only a regular file is read: a pipe or a device would block the window or never end.
-    if (!QFileInfo(path).isFile())
+    if (!isRegularFile(path))
         return false;
-    QByteArray bytes;
-    if (!readWholeFile(path, bytes))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    lines = splitTextLines(bytes);
+    lines = splitTextLines(usedPartOf(file));
+    if (lines.size() > charsetTableLines)
+        lines.resize(charsetTableLines);
     return true;
 }
 

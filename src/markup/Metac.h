@@ -27,9 +27,10 @@ QStringList builtInCharsetLines();
 // line without a TAB) keeps its first 98 characters; text after a fourth TAB is ignored; a
 // missing line gives empty fields.
 QString charsetField(const QStringList &lines, int i, int j);
-// The lines of a "tabla.txt" file, decoded as every text file of the program is (UTF-8 when
-// valid, otherwise Windows-1252; CR LF, LF or CR ends). False when it is not a regular file
-// or cannot be read.
+// The lines of a "tabla.txt" file that the table uses, decoded as every text file of the
+// program is (UTF-8 when valid, otherwise Windows-1252; CR LF, LF or CR ends): the first 66,
+// each up to the TAB after its fourth field. Only that much of the file is read. False when it
+// is not a regular file or cannot be read.
 bool readCharsetFile(const QString &path, QStringList &lines);
 // The table in use: the file in the program folder when it can be read, else the built-in one.
 QStringList charsetLines(const QString &programDir);
