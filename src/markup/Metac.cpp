@@ -5,9 +5,11 @@
 #include "frame/Mainf.h"
 #include "markup/ActiveEditor.h"
 #include "markup/EditTarget.h"
+#include "markup/Tags.h"
 #include "platform/Application.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -256,6 +258,26 @@ void insertEntity(EditTarget &t, const QString &syntax)
     t.replaceSelection(syntax);
 }
 
+void placeBeside(QWidget *window, const QList<QWidget *> &shown)
+{
+    // Each step goes left of the leftmost window still covered; a window that has reached the
+    // screen's left edge stays there.
+    for (qsizetype step = 0; step <= shown.size(); ++step) {
+        const QRect mine = window->frameGeometry();
+        const QWidget *over = nullptr;
+        for (const QWidget *w : shown)
+            if (w && w != window && w->isVisible() && w->frameGeometry().intersects(mine)
+                && (!over || w->frameGeometry().left() < over->frameGeometry().left()))
+                over = w;
+        if (!over || mine.left() <= 0)
+            return;
+        // A window not shown yet has no frame: it gets one as wide as the other window's.
+        const int width = window->isVisible() ? mine.width()
+                                              : window->width() + over->frameGeometry().width() - over->width();
+        window->move(std::max(0, over->frameGeometry().left() - width), window->y());
+    }
+}
+
 // ---- The grid ----------------------------------------------------------------------------
 
 CharsetGrid::CharsetGrid(QWidget *parent) : QTableWidget(charsetGridRows - 1, 4, parent) {}
@@ -307,7 +329,9 @@ Tmetacaracteres::Tmetacaracteres(QWidget *owner)
     tabla->horizontalHeader()->setSectionsMovable(true);
     tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabla->horizontalHeader()->setHighlightSections(false);
-    tabla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns are as wide as what they hold (see fitColumns), which is wider than the
+    // window: the grid scrolls sideways.
+    tabla->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabla->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tabla->setWordWrap(false);
     // Lines between the columns, none between the rows.
@@ -351,6 +375,21 @@ void Tmetacaracteres::cargarTabla()
     for (int i = 1; i < charsetTableLines; ++i)
         for (int j = 0; j < 4; ++j)
             tabla->item(i - 1, j)->setText(carga(i, j));
+    fitColumns();
+}
+
+void Tmetacaracteres::fitColumns()
+{
+    // The widths the window was designed with (51, 51, the rest, 51) are too narrow for the
+    // entities and descriptions in any font at hand: every column is at least as wide as the
+    // widest text it holds, its header included.
+    const int designed[4] = {narrowColumn, narrowColumn, width() - otherColumns, narrowColumn};
+    for (int c = 0; c < 4; ++c) {
+        const int needed = std::max(tabla->contentsWidth(c), tabla->horizontalHeader()->sectionSizeHint(c));
+        if (c == 2)
+            m_descriptionWidth = needed;
+        tabla->setColumnWidth(c, std::max(designed[c], needed));
+    }
 }
 
 QString Tmetacaracteres::cell(int gridRow, int column) const
@@ -433,13 +472,20 @@ void Tmetacaracteres::showEvent(QShowEvent *e)
         return;
     Memo1 = charsetLines(programDir);
     cargarTabla();
+    // A tags palette in the same place keeps it: the window goes beside it.
+    QList<QWidget *> palettes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Testilos *>(w))
+            palettes << w;
+    placeBeside(this, palettes);
 }
 
 void Tmetacaracteres::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     tabla->setGeometry(rect());
-    tabla->setColumnWidth(2, width() - otherColumns);
+    // The description takes the rest of the window, and never less than its text.
+    tabla->setColumnWidth(2, std::max(width() - otherColumns, m_descriptionWidth));
 }
 
 void Tmetacaracteres::changeEvent(QEvent *e)

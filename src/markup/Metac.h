@@ -42,6 +42,9 @@ QChar charsetJumpChar(int key, Qt::KeyboardModifiers modifiers);
 int charsetJumpRow(const QStringList &rowNames, QChar c);
 // Collapses the selection to its start and inserts the text there; the caret after it.
 void insertEntity(EditTarget &t, const QString &syntax);
+// The tags palette and the character-set window open at the same place: the one shown second
+// goes to the left of the shown windows it would cover.
+void placeBeside(QWidget *window, const QList<QWidget *> &shown);
 
 // The grid: a release of the left button over a row, and released keys, are reported; a typed
 // letter does not search the rows on its own.
@@ -49,6 +52,8 @@ class CharsetGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit CharsetGrid(QWidget *parent = nullptr);
+    // The width the texts of a column need, as the cells draw them.
+    int contentsWidth(int column) const { return sizeHintForColumn(column); }
 
 signals:
     // Row of the grid (1 to 198) under the released left button.
@@ -95,4 +100,7 @@ protected:
 
 private:
     void FormCreate(QWidget *owner);
+    // Widens the columns to the texts they hold.
+    void fitColumns();
+    int m_descriptionWidth = 0;   // what the description column's texts need
 };
