@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -113,6 +115,18 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
     connect(DirectoryListBox1, &QTreeView::clicked, this, [this](const QModelIndex &i) {
         showFolder(m_folders->filePath(i));
     });
+    // The folders are read on a thread of their own: once the way to the shown folder is in,
+    // it is scrolled into view.
+    // The folders are read and sorted on a thread of their own, and rows come in above the
+    // shown folder for a while: until the user takes the list in hand, each change brings the
+    // shown folder back into view.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_folders, signal, this, [this] { revealLater(); });
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, [this] { revealLater(); });
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] { revealLater(); });
+    for (QScrollBar *bar : {DirectoryListBox1->horizontalScrollBar(), DirectoryListBox1->verticalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_revealPending = false; });
+    DirectoryListBox1->viewport()->installEventFilter(this);
     // Enter in the lists is meant for the picker, never for the dialog's default button.
     DirectoryListBox1->installEventFilter(this);
     FileListBox1->installEventFilter(this);
@@ -138,6 +152,10 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
 
 bool PicturePicker::eventFilter(QObject *watched, QEvent *e)
 {
+    if ((watched == DirectoryListBox1 && e->type() == QEvent::KeyPress)
+        || (watched == DirectoryListBox1->viewport()
+            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel)))
+        m_revealPending = false;   // the user moves through the folders now
     if (e->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, e);
     const auto *k = static_cast<QKeyEvent *>(e);
@@ -185,8 +203,34 @@ void PicturePicker::setFolder(const QString &folder)
     for (QModelIndex i = dir; i.isValid(); i = i.parent())
         DirectoryListBox1->expand(i);
     DirectoryListBox1->setCurrentIndex(dir);
-    DirectoryListBox1->scrollTo(dir, QAbstractItemView::PositionAtCenter);
+    m_revealPending = true;
+    revealCurrentFolder();
     showFolder(absolute);
+}
+
+void PicturePicker::revealLater()
+{
+    if (!m_revealPending || m_revealQueued)
+        return;
+    m_revealQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_revealQueued = false;
+        if (m_revealPending)
+            revealCurrentFolder();
+    });
+}
+
+void PicturePicker::revealCurrentFolder()
+{
+    // The folder's row in the middle, its name from the left edge on (the list is scrolled
+    // sideways as far as its depth asks).
+    const QModelIndex current = DirectoryListBox1->currentIndex();
+    DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    const QRect row = DirectoryListBox1->visualRect(current);
+    if (!row.isValid())
+        return;
+    QScrollBar *sideways = DirectoryListBox1->horizontalScrollBar();
+    sideways->setValue(sideways->value() + row.left() - DirectoryListBox1->indentation());
 }
 
 void PicturePicker::showFolder(const QString &folder)

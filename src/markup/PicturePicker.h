@@ -64,6 +64,12 @@ private:
     void DriveComboBox1Change(int index);
     // The file list shows the folder (DirectoryListBox1Change).
     void showFolder(const QString &folder);
+    // Scrolls the folder view to the current folder; revealLater() does it once the model's
+    // pending changes are in, until the user moves through the folders.
+    void revealCurrentFolder();
+    void revealLater();
+    bool m_revealPending = false;
+    bool m_revealQueued = false;
     QFileSystemModel *m_folders = nullptr;
     QFileSystemModel *m_files = nullptr;
     QString m_folder;

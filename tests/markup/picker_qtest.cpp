@@ -112,6 +112,8 @@ private slots:
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         QTreeView *tree = p.DirectoryListBox1;
+        // The shown folder's row is in view, its name from the left edge on.
+        QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()).topLeft() + QPoint(2, 2)));
         for (const QString &f : chain) {
             const QModelIndex i = folders(&p)->index(f);
             QTRY_VERIFY2(tree->visualRect(i).width() >= tree->sizeHintForIndex(i).width(),
