@@ -307,9 +307,12 @@ private slots:
                   CHECK_EQ(d.windowTitle(), QStringLiteral("STYLE     [HTML 3.0]"));
                   CHECK_EQ(child<QComboBox>(d, "CStyle")->count(), 2);
                   child<QComboBox>(d, "CStyle")->setCurrentText(QStringLiteral("   "));
+                  // OK reached with the keyboard: the refusal leaves the focus where it is.
+                  child<QWidget>(d, "OKBtn")->setFocus();
                   return true;
               })
             .answerDialog([](QDialog &d) {
+                CHECK_EQ(d.focusWidget(), child<QWidget>(d, "OKBtn"));
                 child<QComboBox>(d, "CStyle")->setCurrentIndex(1);
                 return true;
             });
