@@ -96,6 +96,7 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "Format1", "LineBreak1", "Line Break", "", "", BUILDER(lineBreak), NO_COMMAND, ""},
     {K::Item, "Format1", "Horizontalline1", "Horizontal line", "", "", BUILDER(tagLines), NO_COMMAND, "HR"},
     {K::Item, "Format1", "PreformattedText1", "Preformatted Text", "", "", BUILDER(tagPre), NO_COMMAND, ""},
+    {K::Item, "Format1", "Blockquote1", "Blockquote", "", "", BUILDER(tagBQ), NO_COMMAND, ""},
     {K::Submenu, "Style1", "IdiomaticElements1", "Idiomatic Elements", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "IdiomaticElements1", "Citation1", "Citation", "", "", BUILDER(tagA), NO_COMMAND, "CITE"},
     {K::Item, "IdiomaticElements1", "Code1", "Code", "", "", BUILDER(tagA), NO_COMMAND, "CODE"},
