@@ -6,8 +6,6 @@
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
-    Application::setApplicationName(QStringLiteral("Velorin HTML 1.4"));
-    Application::setApplicationDisplayName(QStringLiteral("Velorin HTML 1.4"));
     initMainGlobals();
     auto *main = new TMain;
     main->commandLine = app.arguments().mid(1);

@@ -950,6 +950,13 @@ bool Tedicion::eventFilter(QObject *watched, QEvent *e)
         auto *ke = static_cast<QKeyEvent *>(e);
         if (ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo))
             return true;
+        // A key typed with Alt is meant for the menus, not the page: it types nothing. AltGr
+        // (reported as the group switch, or as Ctrl+Alt) makes characters of the layout, which
+        // type as usual.
+        const Qt::KeyboardModifiers m = ke->modifiers();
+        if ((m & Qt::AltModifier) && !(m & (Qt::GroupSwitchModifier | Qt::ControlModifier))
+            && !ke->text().isEmpty())
+            return true;
     } else if ((watched == Memo1 || watched == Memo1->viewport()) && e->type() == QEvent::ContextMenu) {
         // The editor's menu, with its Undo running the window's Undo and without Redo.
         auto *ce = static_cast<QContextMenuEvent *>(e);

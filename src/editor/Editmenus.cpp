@@ -8,6 +8,8 @@
 #include "markup/Avisform.h"
 #include "markup/BuilderCall.h"
 #include "markup/Compose.h"
+#include "markup/CopyRule.h"
+#include "markup/Forma1.h"
 #include "markup/Popupu.h"
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
@@ -15,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -93,6 +96,7 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "Format1", "LineBreak1", "Line Break", "", "", BUILDER(lineBreak), NO_COMMAND, ""},
     {K::Item, "Format1", "Horizontalline1", "Horizontal line", "", "", BUILDER(tagLines), NO_COMMAND, "HR"},
     {K::Item, "Format1", "PreformattedText1", "Preformatted Text", "", "", BUILDER(tagPre), NO_COMMAND, ""},
+    {K::Item, "Format1", "Blockquote1", "Blockquote", "", "", BUILDER(tagBQ), NO_COMMAND, ""},
     {K::Submenu, "Style1", "IdiomaticElements1", "Idiomatic Elements", "", "", NO_BUILDER, NO_COMMAND, ""},
     {K::Item, "IdiomaticElements1", "Citation1", "Citation", "", "", BUILDER(tagA), NO_COMMAND, "CITE"},
     {K::Item, "IdiomaticElements1", "Code1", "Code", "", "", BUILDER(tagA), NO_COMMAND, "CODE"},
@@ -291,10 +295,13 @@ void Tedicion::SPAmpClick() { insertAtSelectionStart(QStringLiteral("&amp;")); }
 void Tedicion::SPQuotedClick() { insertAtSelectionStart(QStringLiteral("&quot;")); }
 void Tedicion::Nonbreakspace1Click() { insertAtSelectionStart(QStringLiteral("&nbsp;")); }
 
-// A chosen file's name as a link writes it: in "quarvel" mode only its file name.
-static QString linkPath(const QString &path)
+// A chosen file's name as a link writes it: in "quarvel" mode only its file name; otherwise
+// relative to the page's folder when it lies inside it, as every chooser of a linked file names it.
+static QString linkPath(const QString &path, const Tedicion &page)
 {
-    return styleMode == QLatin1String("quarvel") ? QFileInfo(path).fileName() : path;
+    if (styleMode == QLatin1String("quarvel"))
+        return QFileInfo(path).fileName();
+    return pageRelativeName(path, pageFolderOf(page.nombre->text()));
 }
 
 void Tedicion::Linkwithsound1Click()
@@ -302,7 +309,7 @@ void Tedicion::Linkwithsound1Click()
     const QString path = Modal::openFilePrompt(QStringLiteral("Sounds (*.wav;*.mid)|*.wav;*.mid"), this);
     if (path == QLatin1String("cancel") || !Main)
         return;
-    Main->tagDoble(QStringLiteral("<A HREF=\"") + attributeText(linkPath(path)) + QStringLiteral("\">"),
+    Main->tagDoble(QStringLiteral("<A HREF=\"") + attributeText(linkPath(path, *this)) + QStringLiteral("\">"),
                    QStringLiteral("</A>"));
 }
 
@@ -314,7 +321,7 @@ void Tedicion::AVILink1Click()
     TaviFORM dialog(this);
     if (!runModal(dialog))
         return;
-    Main->tagDoble(aviLinkOpening(aviLinkPrefix, linkPath(path)), QStringLiteral("</A>"));
+    Main->tagDoble(aviLinkOpening(aviLinkPrefix, linkPath(path, *this)), QStringLiteral("</A>"));
 }
 
 void Tedicion::Popup1Click()

@@ -199,6 +199,8 @@ void Tedicion::Buscaryreemplazar1Click() { showFindDialog(ReplaceDialog1); }
 
 void Tedicion::Find(TFindDialog *sender)
 {
+    // A page still coming in is searched whole: the rest goes in first.
+    finishLoading();
     const FindFields f = sender->fields();
     if (!memoSearch(Memo1, f.findText, f.options))
         Modal::message(cannotFindMessage(f.findText), Modal::Kind::Information, Modal::Buttons::Ok,
@@ -207,6 +209,7 @@ void Tedicion::Find(TFindDialog *sender)
 
 void Tedicion::Replace(TReplaceDialog *sender, bool all)
 {
+    finishLoading();
     const FindFields f = sender->fields();
     const QString &find = f.findText;
     if (find.isEmpty()) {

@@ -207,6 +207,7 @@ public:
     void tagParr(const ShiftState &shift);
     void tagPre(const ShiftState &shift);
     void tagAD(const ShiftState &shift);
+    void tagBQ(const ShiftState &shift);
     void tagLines(const QString &tag, const ShiftState &shift);   // "BR" or "HR"
     void lineBreak();
     void horizRule();

@@ -1,6 +1,7 @@
 #include "markup/Block.h"
 
 #include "frame/Mainf.h"
+#include "frame/Utiles.h"
 #include "platform/Modal.h"
 #include "markup/Compose.h"
 
@@ -14,6 +15,16 @@ QString composeAddress(const BlockFields &f)
 {
     return QStringLiteral("<ADDRESS") + clearTypeText(f.clear) + wordIf(f.noWrap, QStringLiteral("NOWRAP"))
         + QLatin1Char('>');
+}
+
+QString composeBlockQuote(const BlockFields &f)
+{
+    QString t = QStringLiteral("<BQ") + clearTypeText(f.clear) + wordIf(f.noWrap, QStringLiteral("NOWRAP"))
+        + QStringLiteral(">\n");
+    const QString credit = trimSpaces(f.credit);
+    if (!credit.isEmpty())
+        t += QStringLiteral("<CREDIT>") + credit + QStringLiteral("</CREDIT>\n");
+    return t;
 }
 
 Tblockf::Tblockf(QWidget *owner)
@@ -72,4 +83,18 @@ void TMain::tagAD(const ShiftState &shift)
     if (!runModal(dialog))
         return;
     tagDoble(composeAddress(dialog.fields()), QStringLiteral("</ADDRESS>"));
+}
+
+// A block quotation: plain, or with its dialog (the credit row in place) in HTML 3.0.
+void TMain::tagBQ(const ShiftState &shift)
+{
+    if (!HTML3Enabled(shift)) {
+        tagDoble(QStringLiteral("<BLOCKQUOTE>"), QStringLiteral("</BLOCKQUOTE>"));
+        return;
+    }
+    Tblockf dialog(this);
+    dialog.setWindowTitle(dialog.windowTitle() + html3CaptionMark);
+    if (!runModal(dialog))
+        return;
+    tagDoble(composeBlockQuote(dialog.fields()), blockQuoteClosing);
 }

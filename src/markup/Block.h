@@ -16,6 +16,11 @@ struct BlockFields {
 
 // "<ADDRESS", the Clear Type text, " NOWRAP" when checked, ">".
 QString composeAddress(const BlockFields &f);
+// The opening of an HTML 3.0 block quotation: "<BQ", the Clear Type text, " NOWRAP" when
+// checked, ">" and a line break, then "<CREDIT>", the trimmed credit, "</CREDIT>" and a line
+// break when there is a credit. Its closing is blockQuoteClosing.
+QString composeBlockQuote(const BlockFields &f);
+inline const QString blockQuoteClosing = QStringLiteral("\n</BQ>");
 
 class Tblockf : public ElementDialog {
     Q_OBJECT

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -455,6 +456,8 @@ void TBody::applyVariant(const QString &code)
 
 void TBody::SimageClick()
 {
+    // Enter while the picker shows is for the picker: OK is not the default button then.
+    OKBtn->setDefault(false);
     m_fields->setEnabled(false);
     abrir->setGeometry(0, 0, std::min(456, width()), std::min(321, height()));
     abrir->show();
@@ -466,7 +469,19 @@ void TBody::Button2Click()
 {
     abrir->hide();
     m_fields->setEnabled(true);
+    OKBtn->setDefault(true);
     EForm->setFocus(Qt::OtherFocusReason);
+}
+
+void TBody::keyPressEvent(QKeyEvent *e)
+{
+    // A button that had the focus may make OK the default again: while the picker shows, Enter
+    // that no control of the picker took does nothing.
+    if (abrir->isVisible() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
+    ElementDialog::keyPressEvent(e);
 }
 
 void TBody::SSound1Click()

@@ -86,6 +86,7 @@ protected:
     bool acceptable() override;   // the copy rule for a picture picked or typed here
     void compose() override;      // OKBtnClick
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:

@@ -57,6 +57,14 @@ QString pageRelativeName(const QString &chosen, const QString &pageFolder)
     return path.mid(prefix.size());
 }
 
+std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent)
+{
+    const QString path = Modal::openFilePrompt(filter, parent);
+    if (path == QLatin1String("cancel"))
+        return std::nullopt;
+    return pageRelativeName(path, pageFolder);
+}
+
 FormDialog::FormDialog(QWidget *owner, const QString &objectName, const QString &caption)
     : ElementDialog(owner, objectName, caption)
 {
@@ -74,9 +82,8 @@ void FormDialog::chooseFor(QToolButton *button, QLineEdit *field, const QString 
     // Replaces the plain chooser of the row: the same prompt, the answer named for the page.
     QObject::disconnect(button, nullptr, this, nullptr);
     connect(button, &QToolButton::clicked, this, [this, field, filter] {
-        const QString path = Modal::openFilePrompt(filter, this);
-        if (path != QLatin1String("cancel"))
-            field->setText(pageRelativeName(path, pageFolder));
+        if (const std::optional<QString> name = choosePageFile(filter, pageFolder, this))
+            field->setText(*name);
     });
 }
 

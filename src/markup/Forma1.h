@@ -4,6 +4,8 @@
 
 #include "markup/ElementDialog.h"
 
+#include <optional>
+
 class QGroupBox;
 class QLineEdit;
 class QComboBox;
@@ -17,8 +19,12 @@ class QWidget;
 QString formAttribute(const QString &name, const QString &value);
 
 // How a chosen file is written: relative to the page's folder when it lies inside it (case and
-// subfolders kept), otherwise as chosen.
+// subfolders kept, "/" between folders), otherwise as chosen. Every file chooser whose file the
+// page links to names the file this way.
 QString pageRelativeName(const QString &chosen, const QString &pageFolder);
+// The open-file prompt of such a chooser: the chosen file named for the page; nothing when the
+// prompt was cancelled (a file named "cancel" in the page's folder is still a file).
+std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent);
 
 class TMain;
 // The folder of the active editing window's page, for the file fields; empty when untitled.

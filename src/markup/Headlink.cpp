@@ -3,6 +3,7 @@
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "markup/Compose.h"
+#include "markup/Forma1.h"
 #include "markup/Maintags.h"
 #include "platform/Modal.h"
 
@@ -63,6 +64,13 @@ TLink::TLink(QWidget *owner)
                     QStringLiteral("Select the document"),
                     QStringLiteral("Gives the URI of the head anchor of a hyperlink"));
     Simage = findChild<QToolButton *>(QStringLiteral("Simage"));
+    // A chosen page inside the page's folder is linked relative to it, so that the link works
+    // wherever the site is copied.
+    QObject::disconnect(Simage, nullptr, this, nullptr);
+    connect(Simage, &QToolButton::clicked, this, [this] {
+        if (const std::optional<QString> name = choosePageFile(htmlFilter, Main ? activePageFolder(Main) : QString(), this))
+            EHREF->setText(*name);
+    });
     EName = editRow(QStringLiteral("EName"), QStringLiteral("Name:"),
                     QStringLiteral("Gives the name of the anchor, and makes it available as a head of a hyperlink"));
     ETitle = editRow(QStringLiteral("ETitle"), QStringLiteral("Title:"),

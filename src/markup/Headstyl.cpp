@@ -40,6 +40,7 @@ bool TStyles::acceptable()
 {
     if (styleAcceptable(notation()))
         return true;
-    refuse(CStyle, mustEnterValue);
+    // This refusal leaves the focus where it was.
+    refuse(nullptr, mustEnterValue);
     return false;
 }

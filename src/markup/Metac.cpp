@@ -5,9 +5,12 @@
 #include "frame/Mainf.h"
 #include "markup/ActiveEditor.h"
 #include "markup/EditTarget.h"
+#include "markup/Tags.h"
 #include "platform/Application.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -128,15 +131,78 @@ QString charsetField(const QStringList &lines, int i, int j)
     return field;
 }
 
+namespace {
+
+// What of "tabla.txt" the table shows: its first lines, each up to and with the TAB that ends
+// its fourth field (the text after it is never shown). The file is read in blocks and only as
+// far as those lines go, so that a file of any size costs only them; the rest of a line after
+// its fourth field is passed over, not kept. A file that starts with a UTF-16 byte-order mark
+// is scanned in 16-bit units.
+QByteArray usedPartOf(QFile &file)
+{
+    constexpr qint64 block = 64 * 1024;
+    const QByteArray mark = file.peek(2);
+    const bool utf16 = mark == QByteArray("\xFF\xFE", 2) || mark == QByteArray("\xFE\xFF", 2);
+    const bool bigEndian = utf16 && uchar(mark.at(0)) == 0xFE;
+    const qsizetype unit = utf16 ? 2 : 1;
+
+    QByteArray out, buffer;
+    qsizetype at = 0;
+    int lines = 0, tabs = 0;
+    bool pastFourthField = false, afterCr = false;
+    while (lines < charsetTableLines) {
+        if (buffer.size() - at < unit) {
+            const QByteArray more = file.read(block);
+            if (more.isEmpty()) {
+                if (!pastFourthField)
+                    out += buffer.mid(at);   // a last odd byte stays for the decoder to judge
+                break;
+            }
+            buffer = buffer.mid(at) + more;
+            at = 0;
+            continue;
+        }
+        const auto *p = reinterpret_cast<const uchar *>(buffer.constData()) + at;
+        const char16_t c = !utf16 ? p[0] : bigEndian ? char16_t(p[0] << 8 | p[1]) : char16_t(p[1] << 8 | p[0]);
+        const QByteArrayView bytes(buffer.constData() + at, unit);
+        at += unit;
+        if (afterCr) {
+            afterCr = false;
+            if (c == u'\n') {   // the LF of a CR LF
+                out += bytes;
+                continue;
+            }
+        }
+        if (c == u'\r' || c == u'\n') {
+            out += bytes;
+            ++lines;
+            tabs = 0;
+            pastFourthField = false;
+            afterCr = c == u'\r';
+            continue;
+        }
+        if (pastFourthField)
+            continue;
+        out += bytes;
+        if (c == u'\t' && ++tabs == 4)
+            pastFourthField = true;
+    }
+    return out;
+}
+
+} // namespace
+
 bool readCharsetFile(const QString &path, QStringList &lines)
 {
     // Only a regular file is read: a pipe or a device would block the window or never end.
-    if (!QFileInfo(path).isFile())
+    if (!isRegularFile(path))
         return false;
-    QByteArray bytes;
-    if (!readWholeFile(path, bytes))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    lines = splitTextLines(bytes);
+    lines = splitTextLines(usedPartOf(file));
+    if (lines.size() > charsetTableLines)
+        lines.resize(charsetTableLines);
     return true;
 }
 
@@ -192,6 +258,26 @@ void insertEntity(EditTarget &t, const QString &syntax)
     t.replaceSelection(syntax);
 }
 
+void placeBeside(QWidget *window, const QList<QWidget *> &shown)
+{
+    // Each step goes left of the leftmost window still covered; a window that has reached the
+    // screen's left edge stays there.
+    for (qsizetype step = 0; step <= shown.size(); ++step) {
+        const QRect mine = window->frameGeometry();
+        const QWidget *over = nullptr;
+        for (const QWidget *w : shown)
+            if (w && w != window && w->isVisible() && w->frameGeometry().intersects(mine)
+                && (!over || w->frameGeometry().left() < over->frameGeometry().left()))
+                over = w;
+        if (!over || mine.left() <= 0)
+            return;
+        // A window not shown yet has no frame: it gets one as wide as the other window's.
+        const int width = window->isVisible() ? mine.width()
+                                              : window->width() + over->frameGeometry().width() - over->width();
+        window->move(std::max(0, over->frameGeometry().left() - width), window->y());
+    }
+}
+
 // ---- The grid ----------------------------------------------------------------------------
 
 CharsetGrid::CharsetGrid(QWidget *parent) : QTableWidget(charsetGridRows - 1, 4, parent) {}
@@ -243,7 +329,9 @@ Tmetacaracteres::Tmetacaracteres(QWidget *owner)
     tabla->horizontalHeader()->setSectionsMovable(true);
     tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabla->horizontalHeader()->setHighlightSections(false);
-    tabla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns are as wide as what they hold (see fitColumns), which is wider than the
+    // window: the grid scrolls sideways.
+    tabla->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabla->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tabla->setWordWrap(false);
     // Lines between the columns, none between the rows.
@@ -287,6 +375,21 @@ void Tmetacaracteres::cargarTabla()
     for (int i = 1; i < charsetTableLines; ++i)
         for (int j = 0; j < 4; ++j)
             tabla->item(i - 1, j)->setText(carga(i, j));
+    fitColumns();
+}
+
+void Tmetacaracteres::fitColumns()
+{
+    // The widths the window was designed with (51, 51, the rest, 51) are too narrow for the
+    // entities and descriptions in any font at hand: every column is at least as wide as the
+    // widest text it holds, its header included.
+    const int designed[4] = {narrowColumn, narrowColumn, width() - otherColumns, narrowColumn};
+    for (int c = 0; c < 4; ++c) {
+        const int needed = std::max(tabla->contentsWidth(c), tabla->horizontalHeader()->sectionSizeHint(c));
+        if (c == 2)
+            m_descriptionWidth = needed;
+        tabla->setColumnWidth(c, std::max(designed[c], needed));
+    }
 }
 
 QString Tmetacaracteres::cell(int gridRow, int column) const
@@ -369,13 +472,20 @@ void Tmetacaracteres::showEvent(QShowEvent *e)
         return;
     Memo1 = charsetLines(programDir);
     cargarTabla();
+    // A tags palette in the same place keeps it: the window goes beside it.
+    QList<QWidget *> palettes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Testilos *>(w))
+            palettes << w;
+    placeBeside(this, palettes);
 }
 
 void Tmetacaracteres::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     tabla->setGeometry(rect());
-    tabla->setColumnWidth(2, width() - otherColumns);
+    // The description takes the rest of the window, and never less than its text.
+    tabla->setColumnWidth(2, std::max(width() - otherColumns, m_descriptionWidth));
 }
 
 void Tmetacaracteres::changeEvent(QEvent *e)

@@ -27,9 +27,10 @@ QStringList builtInCharsetLines();
 // line without a TAB) keeps its first 98 characters; text after a fourth TAB is ignored; a
 // missing line gives empty fields.
 QString charsetField(const QStringList &lines, int i, int j);
-// The lines of a "tabla.txt" file, decoded as every text file of the program is (UTF-8 when
-// valid, otherwise Windows-1252; CR LF, LF or CR ends). False when it is not a regular file
-// or cannot be read.
+// The lines of a "tabla.txt" file that the table uses, decoded as every text file of the
+// program is (UTF-8 when valid, otherwise Windows-1252; CR LF, LF or CR ends): the first 66,
+// each up to the TAB after its fourth field. Only that much of the file is read. False when it
+// is not a regular file or cannot be read.
 bool readCharsetFile(const QString &path, QStringList &lines);
 // The table in use: the file in the program folder when it can be read, else the built-in one.
 QStringList charsetLines(const QString &programDir);
@@ -41,6 +42,9 @@ QChar charsetJumpChar(int key, Qt::KeyboardModifiers modifiers);
 int charsetJumpRow(const QStringList &rowNames, QChar c);
 // Collapses the selection to its start and inserts the text there; the caret after it.
 void insertEntity(EditTarget &t, const QString &syntax);
+// The tags palette and the character-set window open at the same place: the one shown second
+// goes to the left of the shown windows it would cover.
+void placeBeside(QWidget *window, const QList<QWidget *> &shown);
 
 // The grid: a release of the left button over a row, and released keys, are reported; a typed
 // letter does not search the rows on its own.
@@ -48,6 +52,8 @@ class CharsetGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit CharsetGrid(QWidget *parent = nullptr);
+    // The width the texts of a column need, as the cells draw them.
+    int contentsWidth(int column) const { return sizeHintForColumn(column); }
 
 signals:
     // Row of the grid (1 to 198) under the released left button.
@@ -94,4 +100,7 @@ protected:
 
 private:
     void FormCreate(QWidget *owner);
+    // Widens the columns to the texts they hold.
+    void fitColumns();
+    int m_descriptionWidth = 0;   // what the description column's texts need
 };

@@ -1,5 +1,7 @@
 #include "markup/PicturePicker.h"
 
+#include "frame/Mainf.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -9,10 +11,27 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
+
+namespace {
+
+// Where a picker was last left: the next one for an untitled page opens there.
+QString lastFolder;
+
+} // namespace
+
+QString pickerStartFolder()
+{
+    if (!documentDir.isEmpty())
+        return documentDir;
+    return lastFolder.isEmpty() ? programDir : lastFolder;
+}
 
 QStringList maskPatterns(const QString &mask)
 {
@@ -48,6 +67,11 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
     for (int c = 1; c < m_folders->columnCount(); ++c)
         DirectoryListBox1->hideColumn(c);
     DirectoryListBox1->header()->hide();
+    // The column is as wide as the names it shows, and the list scrolls sideways: a folder
+    // name deep down reads whole instead of ending in "...".
+    DirectoryListBox1->header()->setStretchLastSection(false);
+    DirectoryListBox1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    DirectoryListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DirectoryListBox1->setFixedWidth(157);
     DirectoryListBox1->setMinimumHeight(97);
 
@@ -81,12 +105,31 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
     grid->addWidget(m_buttons, 3, 0, 1, 2);
 
     connect(DriveComboBox1, &QComboBox::activated, this, &PicturePicker::DriveComboBox1Change);
+    // The folder that becomes current, by a click or by the keyboard, is the one the file
+    // list shows.
+    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &i) {
+                if (i.isValid())
+                    showFolder(m_folders->filePath(i));
+            });
     connect(DirectoryListBox1, &QTreeView::clicked, this, [this](const QModelIndex &i) {
-        setFolder(m_folders->filePath(i));
+        showFolder(m_folders->filePath(i));
     });
-    connect(DirectoryListBox1, &QTreeView::activated, this, [this](const QModelIndex &i) {
-        setFolder(m_folders->filePath(i));
-    });
+    // The folders are read on a thread of their own: once the way to the shown folder is in,
+    // it is scrolled into view.
+    // The folders are read and sorted on a thread of their own, and rows come in above the
+    // shown folder for a while: until the user takes the list in hand, each change brings the
+    // shown folder back into view.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_folders, signal, this, [this] { revealLater(); });
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, [this] { revealLater(); });
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] { revealLater(); });
+    for (QScrollBar *bar : {DirectoryListBox1->horizontalScrollBar(), DirectoryListBox1->verticalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_revealPending = false; });
+    DirectoryListBox1->viewport()->installEventFilter(this);
+    // Enter in the lists is meant for the picker, never for the dialog's default button.
+    DirectoryListBox1->installEventFilter(this);
+    FileListBox1->installEventFilter(this);
     // A click or the arrow keys: the file becomes the picture. A file that is only current (the
     // list makes its first file current when it takes the focus) is not chosen.
     connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -104,7 +147,39 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
         emit doubleClicked(QDir(m_folder).filePath(m_files->fileName(i)));
     });
 
-    setFolder(folder.isEmpty() ? QDir::currentPath() : folder);
+    setFolder(folder.isEmpty() ? pickerStartFolder() : folder);
+}
+
+bool PicturePicker::eventFilter(QObject *watched, QEvent *e)
+{
+    if ((watched == DirectoryListBox1 && e->type() == QEvent::KeyPress)
+        || (watched == DirectoryListBox1->viewport()
+            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel)))
+        m_revealPending = false;   // the user moves through the folders now
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, e);
+    const auto *k = static_cast<QKeyEvent *>(e);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+        return QWidget::eventFilter(watched, e);
+    if (watched == DirectoryListBox1) {
+        // Enter opens the current folder.
+        const QModelIndex i = DirectoryListBox1->currentIndex();
+        if (i.isValid()) {
+            DirectoryListBox1->expand(i);
+            showFolder(m_folders->filePath(i));
+        }
+        return true;
+    }
+    if (watched == FileListBox1) {
+        // Enter takes the current picture, as a double-click does.
+        const QModelIndex i = FileListBox1->currentIndex();
+        if (i.isValid()) {
+            pickFile(m_files->fileName(i));
+            emit doubleClicked(QDir(m_folder).filePath(m_files->fileName(i)));
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 QPushButton *PicturePicker::addButton(const QString &objectName, const QString &caption)
@@ -123,14 +198,53 @@ void PicturePicker::setFolder(const QString &folder)
     const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
     if (!QFileInfo(absolute).isDir())
         return;
-    m_folder = absolute;
-    const QModelIndex dir = m_folders->index(m_folder);
+    const QModelIndex dir = m_folders->index(absolute);
     // The folder and everything above it open, as a directory list shows them.
     for (QModelIndex i = dir; i.isValid(); i = i.parent())
         DirectoryListBox1->expand(i);
     DirectoryListBox1->setCurrentIndex(dir);
-    DirectoryListBox1->scrollTo(dir, QAbstractItemView::PositionAtCenter);
+    m_revealPending = true;
+    revealCurrentFolder();
+    showFolder(absolute);
+}
+
+void PicturePicker::revealLater()
+{
+    if (!m_revealPending || m_revealQueued)
+        return;
+    m_revealQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_revealQueued = false;
+        if (m_revealPending)
+            revealCurrentFolder();
+    });
+}
+
+void PicturePicker::revealCurrentFolder()
+{
+    // The folder's row in the middle, its name from the left edge on (the list is scrolled
+    // sideways as far as its depth asks).
+    const QModelIndex current = DirectoryListBox1->currentIndex();
+    DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    const QRect row = DirectoryListBox1->visualRect(current);
+    if (!row.isValid())
+        return;
+    QScrollBar *sideways = DirectoryListBox1->horizontalScrollBar();
+    sideways->setValue(sideways->value() + row.left() - DirectoryListBox1->indentation());
+}
+
+void PicturePicker::showFolder(const QString &folder)
+{
+    if (folder.isEmpty() || folder == m_folder)
+        return;
+    m_folder = folder;
+    lastFolder = folder;
+    // The model shows the folders on the way to a folder it was shown before, whatever its
+    // filter: the list lets go of the old folder and the filter is applied afresh, so that
+    // only pictures are listed.
+    FileListBox1->selectionModel()->clear();
     FileListBox1->setRootIndex(m_files->setRootPath(m_folder));
+    m_files->setNameFilters(m_files->nameFilters());
 }
 
 void PicturePicker::DriveComboBox1Change(int index)

@@ -1,6 +1,7 @@
 // The picture picker of the image and body dialogs: a drive list, a folder view and a file
 // list of the pictures in that folder (GIF, BMP and JPG whatever the case of their names),
 // beside a preview of the clicked picture. Browsing never changes the working directory.
+// Enter in the folder view opens the folder, in the file list takes the picture.
 #pragma once
 
 #include <QString>
@@ -17,6 +18,10 @@ class QTreeView;
 // The file list's mask.
 inline constexpr const char *pictureMask = "*.GIF;*.BMP;*.JPG";
 
+// Where a picker opens: the page's folder (documentDir) when there is one; otherwise where a
+// picker was last left, the first time the program's folder.
+QString pickerStartFolder();
+
 // The name patterns of a mask ("*.GIF;*.BMP;*.JPG"); the file list matches them whatever the
 // case of a name.
 QStringList maskPatterns(const QString &mask);
@@ -24,7 +29,7 @@ QStringList maskPatterns(const QString &mask);
 class PicturePicker : public QWidget {
     Q_OBJECT
 public:
-    // Starts in the given folder (the working directory when empty).
+    // Starts in the given folder (pickerStartFolder() when empty).
     explicit PicturePicker(QWidget *parent, const QString &folder = {});
 
     QLabel *Viewer = nullptr;              // the preview
@@ -46,6 +51,9 @@ public:
     // file; anything else clears it. True when a picture is shown.
     bool preview(const QString &path);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 signals:
     // A file was clicked: its full path.
     void picked(const QString &path);
@@ -54,6 +62,14 @@ signals:
 
 private:
     void DriveComboBox1Change(int index);
+    // The file list shows the folder (DirectoryListBox1Change).
+    void showFolder(const QString &folder);
+    // Scrolls the folder view to the current folder; revealLater() does it once the model's
+    // pending changes are in, until the user moves through the folders.
+    void revealCurrentFolder();
+    void revealLater();
+    bool m_revealPending = false;
+    bool m_revealQueued = false;
     QFileSystemModel *m_folders = nullptr;
     QFileSystemModel *m_files = nullptr;
     QString m_folder;

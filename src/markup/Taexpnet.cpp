@@ -324,6 +324,8 @@ TTablaExpNet::TTablaExpNet(QWidget *owner)
     Grid1->SetColCount(3);
     Grid1->SetRowCount(4);
     Grid1->SetDefaultRowHeight(16);
+    // The grid has no fixed column: no row numbers down its left side.
+    Grid1->verticalHeader()->hide();
     Grid1->setContextMenuPolicy(Qt::CustomContextMenu);
     outer->addWidget(Grid1, 1);
     Popm = new QMenu(this);
@@ -373,8 +375,7 @@ void TTablaExpNet::FormCreate()
     // The three first columns fill the grid: its width for columns, less 10, in three.
     layout()->activate();
     const int frame = 2 * Grid1->frameWidth();
-    const int rowNumbers = Grid1->verticalHeader()->sizeHint().width();
-    const int gridWidth = Grid1->width() - frame - rowNumbers;
+    const int gridWidth = Grid1->width() - frame;
     Grid1->SetDefaultColWidth(nearestInt((gridWidth - 10) / 3.0));
     for (int c = 0; c < 3; ++c)
         Grid1->SetCells(c, 0, QStringLiteral("Left"));

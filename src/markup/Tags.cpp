@@ -2,8 +2,10 @@
 
 #include "frame/Mainf.h"
 #include "markup/BuilderCall.h"
+#include "markup/Metac.h"
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -335,6 +337,12 @@ Testilos::Testilos(QWidget *owner)
         const QRect g = owner->geometry();
         move(g.x() + g.width() - width(), g.y());
     }
+    // A character-set window shown in the same place keeps it: the palette goes beside it.
+    QList<QWidget *> charsets;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Tmetacaracteres *>(w))
+            charsets << w;
+    placeBeside(this, charsets);
     paletteHeight = 303;
 }
 

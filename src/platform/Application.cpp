@@ -1,7 +1,12 @@
 #include "platform/Application.h"
 #include "platform/Modal.h"
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The application title: the caption of the message boxes and of the main window. It is
+    // not set as the display name, which Qt would append to every window's title on screen.
+    setApplicationName(title);
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

@@ -9,6 +9,9 @@
 class Application : public QApplication {
     Q_OBJECT
 public:
+    // The application title, "Velorin HTML 1.4".
+    static inline const QString title = QStringLiteral("Velorin HTML 1.4");
+
     Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };

@@ -651,6 +651,30 @@ private slots:
         QCOMPARE(main->status->text(), QStringLiteral("Save the current document with another name or location"));
     }
 
+    // View, Window, Help and Publication have no access key: Alt with their letters must not
+    // type the letter into the page, while what AltGr makes still types.
+    void altKeysTypeNothingAndAltGrStillTypes()
+    {
+        Tedicion *ed = open(QStringLiteral("page.htm"), "ab");
+        ed->activateWindow();
+        ed->Memo1->setFocus();
+        QTextCursor c = ed->Memo1->textCursor();
+        c.setPosition(1);
+        ed->Memo1->setTextCursor(c);
+        for (const char key : {'v', 'w', 'h', 'p'}) {
+            QTest::keyClick(ed->Memo1, key, Qt::AltModifier);
+            QTest::keyClick(ed->Memo1, key, Qt::AltModifier | Qt::ShiftModifier);
+        }
+        QCOMPARE(text(ed), QStringLiteral("ab"));
+        QVERIFY(!ed->modified);
+        // AltGr as X reports it (the group switch) and as some keyboards send it (Ctrl+Alt).
+        QTest::sendKeyEvent(QTest::Click, ed->Memo1, Qt::Key_E, QStringLiteral("\u20AC"), Qt::GroupSwitchModifier);
+        QTest::sendKeyEvent(QTest::Click, ed->Memo1, Qt::Key_Q, QStringLiteral("@"),
+                            Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(ed->Memo1, 'v');
+        QCOMPARE(text(ed), QStringLiteral("a\u20AC@vb"));
+    }
+
     void fileItemsReachTheMainWindow()
     {
         ModalScript script;

@@ -318,6 +318,51 @@ private slots:
         QTRY_VERIFY(replaceDialog(ed)->isVisible());
         QCOMPARE(script.unexpected(), 0);
     }
+
+    // A large page comes into the editor in parts; a search right after opening it still
+    // searches the whole page.
+    void searchesOnAPageStillComingIn_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Find") << "find";
+        QTest::newRow("Find Next") << "findNext";
+        QTest::newRow("Replace") << "replace";
+        QTest::newRow("Replace All") << "replaceAll";
+    }
+
+    void searchesOnAPageStillComingIn()
+    {
+        QFETCH(QString, command);
+        QByteArray page;
+        page.reserve(3 * 1024 * 1024 + 64);
+        while (page.size() < 3 * 1024 * 1024)
+            page += "<P>some text of a page</P>\r\n";
+        page += "<P>needle</P>\r\n";
+        ModalScript script;
+        script.answer(Modal::Answer::Ok, QStringLiteral("Maximum allowable"));
+        Tedicion *ed = open(page);
+        QVERIFY(ed && ed->isLoading());
+        const int at = int(QString::fromLatin1(page).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).lastIndexOf(QStringLiteral("needle")));
+        if (command == QLatin1String("find") || command == QLatin1String("findNext")) {
+            ed->Buscar1->trigger();
+            fill(findDialog(ed), QStringLiteral("needle"));
+            if (command == QLatin1String("find"))
+                press(findDialog(ed), "findNext");
+            else
+                ed->Buscarsiguiente1->trigger();
+            QCOMPARE(selection(ed), qMakePair(at, 6));
+        } else {
+            ed->Reemplazar1->trigger();
+            QVERIFY(DialogFill::fill(*replaceDialog(ed), {{"replaceWith", QStringLiteral("pin")}}));
+            fill(replaceDialog(ed), QStringLiteral("needle"));
+            press(replaceDialog(ed), command.toLatin1().constData());
+            // The Replace button selects the occurrence; Replace All replaces it.
+            QCOMPARE(ed->memoText().endsWith(QStringLiteral("<P>needle</P>\n")), command == QLatin1String("replace"));
+            QCOMPARE(ed->memoText().endsWith(QStringLiteral("<P>pin</P>\n")), command == QLatin1String("replaceAll"));
+        }
+        QCOMPARE(script.messages().filter(QStringLiteral("Cannot find")), QStringList());
+        QVERIFY(!ed->isLoading());
+    }
 };
 
 VELORIN_QTEST_MAIN(FindTest)

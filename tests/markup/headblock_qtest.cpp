@@ -9,12 +9,14 @@
 #include "markup/Maintags.h"
 #include "markup/Tags.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -307,9 +309,12 @@ private slots:
                   CHECK_EQ(d.windowTitle(), QStringLiteral("STYLE     [HTML 3.0]"));
                   CHECK_EQ(child<QComboBox>(d, "CStyle")->count(), 2);
                   child<QComboBox>(d, "CStyle")->setCurrentText(QStringLiteral("   "));
+                  // OK reached with the keyboard: the refusal leaves the focus where it is.
+                  child<QWidget>(d, "OKBtn")->setFocus();
                   return true;
               })
             .answerDialog([](QDialog &d) {
+                CHECK_EQ(d.focusWidget(), child<QWidget>(d, "OKBtn"));
                 child<QComboBox>(d, "CStyle")->setCurrentIndex(1);
                 return true;
             });
@@ -458,6 +463,51 @@ private slots:
         select(0, 0);
         row("Address", ctrl);
         QCOMPARE(ed->memoText(), QStringLiteral("<ADDRESS CLEAR=all NOWRAP></ADDRESS><ADDRESS>me</ADDRESS>"));
+        QVERIFY(script.allUsed());
+    }
+
+    // The block quotation is offered once, in the editing window's Style > Format menu: plain
+    // without a dialog, or in HTML 3.0 with the credit row in its dialog.
+    void blockQuotePlainAndHtml3()
+    {
+        open(QStringLiteral("quote"), QStringLiteral("quarvel"), 0, 5);
+        int offered = 0;
+        for (QMenu *m : ed->findChildren<QMenu *>())
+            for (QAction *a : m->actions())
+                offered += a->text() == QLatin1String("Blockquote");
+        QCOMPARE(offered, 1);
+        QCOMPARE(ed->markupItem(QStringLiteral("Blockquote1"))->parent(), ed->markupMenu(QStringLiteral("Format1")));
+        ModalScript script;
+        ed->markupItem(QStringLiteral("Blockquote1"))->trigger();
+        QCOMPARE(ed->memoText(), QStringLiteral("<BLOCKQUOTE>quote</BLOCKQUOTE>"));
+        QCOMPARE(script.shown().size(), 0);
+
+        // In "standard" mode the HTML 3.0 variant: with Ctrl, or from the menu when the
+        // preferences offer it unless Ctrl is held.
+        open(QStringLiteral("quote"), QStringLiteral("standard"), 0, 5);
+        script.answerDialog([](QDialog &d) {
+            CHECK_EQ(d.windowTitle(), QStringLiteral("Blockquote     [HTML 3.0]"));
+            CHECK(shown(d, "ECredit"));
+            CHECK(shown(d, "lcREDIT"));
+            CHECK_EQ(d.focusWidget(), child<QWidget>(d, "ECredit"));
+            edit(d, "ECredit")->setText(QStringLiteral("  A. Writer "));
+            child<QRadioButton>(d, "RLeft")->click();
+            child<QCheckBox>(d, "CNoWrap")->setChecked(true);
+            return true;
+        });
+        main->tagBQ(ctrl);
+        QCOMPARE(ed->memoText(), QStringLiteral("<BQ CLEAR=left NOWRAP>\n<CREDIT>A. Writer</CREDIT>\nquote\n</BQ>"));
+
+        open(QString(), QStringLiteral("standard"));
+        ctrlShowsHtml3 = false;
+        script.answerDialog([](QDialog &) { return true; }).answerDialog([](QDialog &) { return false; });
+        ed->markupItem(QStringLiteral("Blockquote1"))->trigger();
+        QCOMPARE(ed->memoText(), QStringLiteral("<BQ>\n\n</BQ>"));
+        QCOMPARE(caret(), 5);
+        // Cancelled: nothing.
+        ed->markupItem(QStringLiteral("Blockquote1"))->trigger();
+        QCOMPARE(ed->memoText(), QStringLiteral("<BQ>\n\n</BQ>"));
+        ctrlShowsHtml3 = true;
         QVERIFY(script.allUsed());
     }
 

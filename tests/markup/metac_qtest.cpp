@@ -8,6 +8,7 @@
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "markup/Metac.h"
+#include "markup/Tags.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -150,11 +151,82 @@ private slots:
         charset->setWindowState(Qt::WindowMinimized);
         main->Charset();
         QCOMPARE(charset->clientHeight(), 303);
-        // Not narrower than 200; the description column follows the width.
+        // Not narrower than 200; the description column takes the rest of a wider window.
         charset->resize(120, 303);
         QCOMPARE(charset->width(), 200);
-        charset->resize(320, 303);
-        QCOMPARE(charset->tabla->columnWidth(2), 170);
+        charset->resize(600, 303);
+        QCOMPARE(charset->tabla->columnWidth(2), 450);
+    }
+
+    // At the window's stated size every text shows whole in its column (the grid scrolls
+    // sideways), for the built-in table and for a "tabla.txt" with longer texts.
+    void everyCellReadsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("tabla");
+        QTest::newRow("built in") << QByteArray();
+        QTest::newRow("tabla.txt") << QByteArray("Name of the entity\tHow to write it\tWhat it is\tIt\r\n"
+                                                 "nbsp\t&nbsp;\ta space where no line may break\t \r\n"
+                                                 "longest\t&thisisalongentity;\tshort\t\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\r\n");
+    }
+
+    void everyCellReadsWhole()
+    {
+        QFETCH(QByteArray, tabla);
+        if (!tabla.isEmpty())
+            writeTabla(tabla);
+        main->Charset();
+        QVERIFY(QTest::qWaitForWindowExposed(charset));
+        QCOMPARE(charset->width(), 200);
+        const QFontMetrics fm = charset->tabla->fontMetrics();
+        const QFontMetrics header = charset->tabla->horizontalHeader()->fontMetrics();
+        int widest = 0;
+        for (int r = 0; r < charsetTableLines; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                const QString text = charset->cell(r, c);
+                const int needed = (r == 0 ? header : fm).horizontalAdvance(text);
+                widest = std::max(widest, needed);
+                QVERIFY2(needed < charset->tabla->columnWidth(c),
+                         qPrintable(QStringLiteral("row %1, column %2: \"%3\" needs %4 of %5 pixels")
+                                        .arg(r).arg(c).arg(text).arg(needed).arg(charset->tabla->columnWidth(c))));
+            }
+        }
+        QVERIFY(widest > 0);
+    }
+
+    // The palette and the character-set window open at the same place: the one shown second
+    // goes beside the first, whichever comes first.
+    void paletteAndCharacterSetOpenBesideEachOther()
+    {
+        auto palettes = [this] { return main->findChildren<Testilos *>(); };
+        for (const bool paletteFirst : {true, false}) {
+            if (paletteFirst) {
+                main->ShowTags();
+                main->Charset();
+            } else {
+                main->Charset();
+                main->ShowTags();
+            }
+            QCOMPARE(palettes().size(), 1);
+            Testilos *palette = palettes().constFirst();
+            QVERIFY(QTest::qWaitForWindowExposed(palette));
+            QVERIFY(QTest::qWaitForWindowExposed(charset));
+            QVERIFY2(!palette->frameGeometry().intersects(charset->frameGeometry()),
+                     qPrintable(QStringLiteral("palette %1,%2 %3x%4, character set %5,%6 %7x%8")
+                                    .arg(palette->frameGeometry().x()).arg(palette->frameGeometry().y())
+                                    .arg(palette->frameGeometry().width()).arg(palette->frameGeometry().height())
+                                    .arg(charset->frameGeometry().x()).arg(charset->frameGeometry().y())
+                                    .arg(charset->frameGeometry().width()).arg(charset->frameGeometry().height())));
+            // Beside, not far away: the second one's right edge meets the first one's left.
+            const QWidget *second = paletteFirst ? static_cast<QWidget *>(charset) : palette;
+            const QWidget *first = paletteFirst ? static_cast<QWidget *>(palette) : charset;
+            QCOMPARE(second->frameGeometry().right() + 1, first->frameGeometry().left());
+            palette->close();
+            QTRY_VERIFY(palettes().isEmpty());
+            // A window made afresh, at the place the program's start gives it.
+            delete charset;
+            charset = new Tmetacaracteres(main);
+            main->metacaracteres = charset;
+        }
     }
 
     void tablaTxtReplacesTheTableAtEveryShowing()

@@ -5,6 +5,7 @@
 #include "markup/Metac.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -87,6 +88,40 @@ TEST(CharsetTable, ReadsTablaTxt)
     QTemporaryDir third;
     ASSERT_EQ(mkfifo(QFile::encodeName(third.filePath("tabla.txt")).constData(), 0600), 0);
     EXPECT_EQ(charsetLines(third.path() + QLatin1Char('/')), builtInCharsetLines());
+}
+
+// Only the lines the table shows are read: a file whose lines go on far beyond them (here a
+// hole of 64 GB that nothing could hold) reads as fast as a short one, and gives the same fields.
+TEST(CharsetTable, ReadsOnlyWhatTheTableUses)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tabla.txt");
+    QByteArray head = "Name\tSyntax\tDescription\tChar\r\n";
+    for (int i = 1; i < charsetTableLines; ++i)
+        head += "n" + QByteArray::number(i) + "\t&n;\td\tc\tnever shown\tnor this\r\n";
+    ASSERT_TRUE(TestFiles::writeBytes(file, head + "after the table\r\n"));
+    QFile f(file);
+    ASSERT_TRUE(f.resize(qint64(64) << 30));
+    QStringList lines;
+    ASSERT_TRUE(readCharsetFile(file, lines));
+    ASSERT_EQ(lines.size(), charsetTableLines);
+    const QStringList whole = QString::fromLatin1(head).split(QStringLiteral("\r\n"));
+    for (int i = 0; i < charsetTableLines; ++i)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(charsetField(lines, i, j), charsetField(whole, i, j)) << i << " " << j;
+
+    // UTF-16 with its mark is read by its 16-bit units; a CR LF across the end of the part
+    // read, and a file shorter than the table, read as they are.
+    const struct { QByteArray bytes; QStringList lines; } cases[] = {
+        {QByteArray("\xFF\xFE" "N\0\t\0S\0\r\0\n\0\xE9\0\t\0&\0e\0;\0\r\0\n\0", 26),
+         {"N\tS", QString::fromUtf16(u"\u00e9\t&e;")}},
+        {"H\r\nx\ty\tz\tw\tv\tu\rlast", {"H", "x\ty\tz\tw\t", "last"}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(TestFiles::writeBytes(file, c.bytes));
+        ASSERT_TRUE(readCharsetFile(file, lines));
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST(CharsetJump, KeysAndRows)

@@ -137,6 +137,18 @@ private slots:
         QCOMPARE(te->TagText, QStringLiteral("<TABLE WIDTH=100% BORDER=1 CELLPADDING=2>\n"));
     }
 
+    // No fixed column: no row numbers, and the three first columns fill the grid from its left
+    // edge (its width less 10, in three).
+    void theGridHasNoFixedColumn()
+    {
+        showWindow();
+        QVERIFY(grid()->verticalHeader()->isHidden());
+        QCOMPARE(grid()->columnViewportPosition(0), 0);
+        const int filled = grid()->ColWidth(0) + grid()->ColWidth(1) + grid()->ColWidth(2);
+        const int width = grid()->width() - 2 * grid()->frameWidth();
+        QVERIFY2(qAbs(filled - (width - 10)) <= 2, qPrintable(QStringLiteral("%1 of %2").arg(filled).arg(width)));
+    }
+
     void downAppendsRowsThatJoinTheTable()
     {
         showWindow();
