@@ -2,6 +2,7 @@
 
 #include "FullDisk.h"
 #include "TestFiles.h"
+#include "UnwritableFile.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -350,36 +348,12 @@ TEST(AtomicWriter, AFileThatMayNotBeWrittenGivesTheSystemsReason)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("grid.txt"));
     ASSERT_TRUE(TestFiles::writeBytes(file, "kept"));
-    int expected = 0;
-    std::function<void()> undo;
-    if (geteuid() == 0) {
-        // The superuser writes read-only files: an immutable one is refused even to it.
-        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
-        ASSERT_GE(fd, 0);
-        int flags = 0;
-        const bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0
-            && (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-        ::close(fd);
-        if (!set)
-            GTEST_SKIP() << "this file system keeps no immutable flag";
-        expected = EPERM;
-        undo = [file] {
-            const int f = ::open(QFile::encodeName(file).constData(), O_RDONLY);
-            int fl = 0;
-            ::ioctl(f, FS_IOC_GETFLAGS, &fl);
-            fl &= ~FS_IMMUTABLE_FL;
-            ::ioctl(f, FS_IOC_SETFLAGS, &fl);
-            ::close(f);
-        };
-    } else {
-        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
-        expected = EACCES;
-        undo = [file] { QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner); };
-    }
-    const auto restore = qScopeGuard(undo);
+    TestFiles::UnwritableFile unwritable(file);
+    if (!unwritable.made())
+        GTEST_SKIP() << "this file system keeps no immutable flag";
     QString error;
     EXPECT_FALSE(writeFileAtomically(file, "new", &error));
-    EXPECT_EQ(error, reasonOf(expected));
+    EXPECT_EQ(error, reasonOf(unwritable.error()));
     EXPECT_EQ(TestFiles::readBytes(file), QByteArray("kept"));
 }
 
