@@ -2,6 +2,7 @@
 // the close and exit questions, saving and opening publication files, and the Publication
 // menu's enabling.
 #include "QtTestMain.h"
+#include "FullDisk.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -416,6 +419,41 @@ private slots:
         QCOMPARE(script->messages().size(), 2);
         QCOMPARE(readAll(tmp("taken.pub/inner")), QByteArray("keep"));
         QVERIFY(publicationModified);
+    }
+
+    // A publication saved over itself on a disk that fills: the old file stays whole, the
+    // user reads which file and why, the publication stays modified and the close question
+    // keeps the window open.
+    void fullDiskSaveKeepsThePublication()
+    {
+        const QString file = tmp("book.pub");
+        const QByteArray old = "[NAME]\r\nBook\r\n[PAGES]\r\na.htm\r\n";
+        writeFile(file, old);
+        script->answerFile(file);
+        main->Openpub1->trigger();
+        Tcompilar *w = compilar;
+        QVERIFY(w);
+        w->_print->setChecked(true);
+        const QString failed = QStringLiteral("The file ") + file + QStringLiteral(" could not be written: ")
+            + QString::fromLocal8Bit(std::strerror(EFBIG));
+        {
+            TestFiles::FullDisk full;
+            QVERIFY(full.made());
+            main->SavePub1->trigger();
+            QCOMPARE(script->messages(), QStringList{failed});
+            QCOMPARE(readAll(file), old);
+            QVERIFY(publicationModified);
+            QVERIFY(main->SavePub1->isEnabled());
+            script->answer(Modal::Answer::Yes, QStringLiteral("Save the changes to pub?"));
+            QVERIFY(!w->close());
+        }
+        QCOMPARE(script->messages().size(), 3);
+        QCOMPARE(script->messages().last(), failed);
+        QCOMPARE(readAll(file), old);
+        QVERIFY(compilar == w);
+        main->SavePub1->trigger();
+        QCOMPARE(readAll(file), writePub(w->publication()));
+        QVERIFY(!publicationModified);
     }
 
     void openReadsTheFile()
