@@ -11,11 +11,6 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 
-// " NAME=value" with the trimmed value, bare when it can stand so and in double quotes when it
-// holds a blank, a quote, "<", ">", "=" or "`" (a double quote inside as &quot;), so that
-// "Send now" stays one value. Empty when the trimmed value is empty.
-QString formAttribute(const QString &name, const QString &value);
-
 // How a chosen file is written: relative to the page's folder when it lies inside it (case and
 // subfolders kept), otherwise as chosen.
 QString pageRelativeName(const QString &chosen, const QString &pageFolder);
