@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,9 +66,7 @@ private:
     }
     void select(Tcompilar *w, const QList<int> &rows)
     {
-        w->DsTList->clearSelection();
-        for (int r : rows)
-            w->DsTList->item(r)->setSelected(true);
+        w->selectArticles(rows);
     }
 
 private slots:
@@ -114,7 +113,7 @@ private slots:
         QCOMPARE(w->TabSet1->count(), 2);
         QCOMPARE(w->TabSet1->tabText(0), QStringLiteral("Articles"));
         QCOMPARE(w->TabSet1->tabText(1), QStringLiteral("Options"));
-        QCOMPARE(w->DsTList->count(), 0);
+        QCOMPARE(w->DsTList->model()->rowCount(), 0);
         QCOMPARE(w->DsTList->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(w->options(), PubOptions{});
         QCOMPARE(w->cache->text(), QStringLiteral("5"));
@@ -187,7 +186,7 @@ private slots:
         fill(w, {"1", "2", "3", "4", "5", "6"}, {2, 5});
         w->UpBut->click();
         QCOMPARE(w->articles(), (QStringList{"1", "2", "3", "4", "6", "5"}));
-        QVERIFY(w->DsTList->item(4)->isSelected());
+        QCOMPARE(w->selectedArticles(), (QList<int>{2, 4}));
         QVERIFY(publicationModified);
 
         publicationModified = false;
@@ -199,8 +198,7 @@ private slots:
         select(w, {1, 5});
         w->DownBut->click();
         QCOMPARE(w->articles(), (QStringList{"1", "3", "2", "4", "6", "5"}));
-        QVERIFY(w->DsTList->item(2)->isSelected());
-        QVERIFY(w->DsTList->item(5)->isSelected());
+        QCOMPARE(w->selectedArticles(), (QList<int>{2, 5}));
     }
 
     void cutPasteUnlist()
@@ -556,8 +554,8 @@ private slots:
         QVERIFY(written.startsWith(QByteArray("\xFF\xFE[\0N\0A\0M\0E\0]\0\r\0\n\0W\0\r\0\n\0", 24)));
     }
 
-    // A publication file that is a pipe or a link to a device is not opened: a beep, and the
-    // window stays as a new one.
+    // A publication file that is a pipe or a link to a device is not opened: the warning the
+    // page opening gives such a file, and the window stays as a new one.
     void pipeOrDeviceIsNoPublication()
     {
         TestFiles::GuardedFifo pipe(tmp("pipe.pub"));
@@ -565,10 +563,13 @@ private slots:
         QVERIFY(QFile::link("/dev/zero", tmp("zero.pub")));
         for (const char *name : {"pipe.pub", "zero.pub"}) {
             script->answerFile(tmp(name));
+            script->answer(Modal::Answer::Ok, QStringLiteral(" not exists"));
             main->Openpub1->trigger();
             QVERIFY(compilar);
             QCOMPARE(compilar->saveFileName, QStringLiteral("none"));
             QVERIFY(!main->CopFil1->isEnabled());
+            QCOMPARE(script->messages().last(), QString::fromLatin1(name).toUpper() + QStringLiteral(" not exists"));
+            QCOMPARE(script->shown().last().kind, Modal::Kind::Warning);
         }
         QVERIFY(pipe.finish());
     }
