@@ -352,6 +352,8 @@ class WholeWrites : public QIODevice {
 public:
     explicit WholeWrites(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
+    // Why a write failed; empty while none has.
+    const QString &reason() const { return m_reason; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -373,10 +375,6 @@ protected:
 private:
     QFileDevice &m_file;
     QString m_reason;
-
-public:
-    // Why a write failed; empty while none has.
-    const QString &reason() const { return m_reason; }
 };
 
 // Writes the content into the open, unbuffered file and syncs it: true when all of it is on
