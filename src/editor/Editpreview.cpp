@@ -84,10 +84,53 @@ LinkKind analyseLink(const QString &target)
     const qsizetype dot = target.lastIndexOf(QLatin1Char('.'));
     if (dot > sep)
         k.extension = upper.mid(dot);
-    k.program = k.localFile && upper.contains(QLatin1String(".EXE"));
+    k.mentionsProgram = k.localFile && upper.contains(QLatin1String(".EXE"));
+    k.program = k.localFile && k.path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
     k.popup = upper.endsWith(QLatin1String(".POP"));
     k.print = upper == QLatin1String("PRINTFORM");
     return k;
+}
+
+ProgramStart programStart(const QString &target, const LinkKind &link, const QString &pageFolder)
+{
+    ProgramStart start;
+    const auto refuse = [&](const QString &why) {
+        start.refusal = QStringLiteral("The program of the link \"%1\" was not started: %2.").arg(target, why);
+        return start;
+    };
+    if (!link.program)
+        return refuse(QStringLiteral("only a program whose name, before its parameters, ends in .exe is started"));
+    if (pageFolder.isEmpty())
+        return refuse(QStringLiteral("the page has not been saved, so it has no folder to hold programs"));
+    const QString folder = QFileInfo(pageFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        return refuse(QStringLiteral("the page's folder cannot be found"));
+    // The link's path as a file name: "file:" forms and backslashes as the viewer reads them.
+    QString name = link.path;
+    if (name.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        name = name.mid(5);
+        if (name.startsWith(QLatin1String("///")))
+            name = name.mid(2);
+        else if (name.startsWith(QLatin1String("//")))
+            name = name.mid(1);
+    }
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+    const QString inside = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    // Judged on the name first, then on the real path (links followed).
+    if (!path.startsWith(inside))
+        return refuse(QStringLiteral("it does not lie in the page's folder"));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refuse(QStringLiteral("there is no such file in the page's folder"));
+    const QString real = info.canonicalFilePath();
+    if (real.isEmpty() || !real.startsWith(inside))
+        return refuse(QStringLiteral("it does not lie in the page's folder"));
+    if (!info.isFile() || !info.isExecutable())
+        return refuse(QStringLiteral("it is not a program file that may be run"));
+    start.program = real;
+    start.arguments = QProcess::splitCommand(link.parameters.trimmed());
+    return start;
 }
 
 QString popupText(const QString &target) { return target.left(qMax<qsizetype>(0, target.size() - 4)); }
@@ -410,11 +453,14 @@ void Tedicion::ViewerHotSpotClick(const QString &target, bool *handled)
     const LinkKind k = analyseLink(target);
     if (k.program) {
         *handled = true;
-        // The program at the link's own path, its parameters as arguments: no shell, no
-        // search path, no working-folder lookup.
-        const QString program = Viewer->ExpandLinkPath(k.path);
-        const QStringList args = QProcess::splitCommand(k.parameters.trimmed());
-        QProcess::startDetached(program, args, Viewer->baseFolder());
+        // Only a program file of the page's folder, its parameters as arguments: no shell, no
+        // search path.
+        const ProgramStart start = programStart(target, k, folder);
+        if (start.program.isEmpty())
+            Modal::message(start.refusal, Modal::Kind::Warning, Modal::Buttons::Ok, this);
+        else if (!QProcess::startDetached(start.program, start.arguments, folder))
+            Modal::message(QStringLiteral("The program of the link \"%1\" could not be started.").arg(target),
+                           Modal::Kind::Error, Modal::Buttons::Ok, this);
     }
     if (k.extension == QLatin1String(".HTM")) {
         *handled = true;
@@ -443,6 +489,12 @@ void Tedicion::ViewerHotSpotClick(const QString &target, bool *handled)
     if (k.print) {
         *handled = true;
         Viewer->PrintPages(1, 9999);
+    }
+    // ".exe" elsewhere than at the end of the program's name (in the parameters, say) starts
+    // nothing, and the link is not followed either.
+    if (!*handled && k.mentionsProgram) {
+        *handled = true;
+        Modal::message(programStart(target, k, folder).refusal, Modal::Kind::Warning, Modal::Buttons::Ok, this);
     }
 }
 

@@ -19,11 +19,24 @@ struct LinkKind {
     QString path;             // local file: the target up to its first blank
     QString parameters;       // local file: from the first blank (included) to the end
     QString extension;        // from the last dot after the last folder separator or colon, upper case
-    bool program = false;     // a local ".EXE" link
+    bool program = false;     // a local link whose program part (path) ends in ".exe", any case
+    bool mentionsProgram = false; // a local link with ".EXE" anywhere (a program link, or one
+                                  // that is refused as none when nothing else takes it)
     bool popup = false;       // ends in ".POP"
     bool print = false;       // "PRINTFORM"
 };
 LinkKind analyseLink(const QString &target);
+
+// What a program link starts: only a regular, executable file whose real path lies inside the
+// page's folder, named by the link's path (taken against that folder when relative), with the
+// link's parameters as separate arguments; no shell, no search path. Otherwise nothing, and the
+// message that tells the user why.
+struct ProgramStart {
+    QString program;          // the real path to start; empty when nothing starts
+    QStringList arguments;
+    QString refusal;          // why nothing starts
+};
+ProgramStart programStart(const QString &target, const LinkKind &link, const QString &pageFolder);
 
 // The text a pop-up link shows: the target without its ".POP".
 QString popupText(const QString &target);

@@ -4,9 +4,7 @@
 #include "platform/TextFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 QString trimSpaces(const QString &s)
@@ -35,50 +33,11 @@ qint64 fileSizeOf(const QString &name)
     return info.size();
 }
 
-bool copyBlocks(QIODevice &in, QIODevice &out)
+bool copyFileTo(const QString &source, const QString &target, QString *error)
 {
-    QByteArray buffer(copyBlockSize, Qt::Uninitialized);
-    while (true) {
-        const qint64 n = in.read(buffer.data(), copyBlockSize);
-        if (n < 0)
-            return false;
-        if (n > 0 && out.write(buffer.constData(), n) != n)
-            return false;
-        if (n < copyBlockSize)
-            return true;
-    }
-}
-
-bool copyFileTo(const QString &source, const QString &target)
-{
-    if (source.isEmpty() || target.isEmpty())
-        return false;
-    const QFileInfo src(source);
-    const QFileInfo dst(QDir::cleanPath(QDir::current().absoluteFilePath(target)));
-    // Only regular files, decided before anything opens them; a target that exists and is not
-    // a regular file is never written to.
-    if (!src.isFile() || (dst.exists() && !dst.isFile()))
-        return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    // Never copy a file onto itself: the target would be emptied before it is read.
-    if (dst.exists()) {
-        const QString a = src.canonicalFilePath();
-        const QString b = dst.canonicalFilePath();
-        if (a.isEmpty() || a == b)
-            return false;
-    }
-    // The copy is written beside the target and replaces it only when complete.
-    QSaveFile out(dst.absoluteFilePath());
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (!copyBlocks(in, out)) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    if (target.isEmpty())
+        return copyFileAtomically(source, target, error);
+    return copyFileAtomically(source, QDir::cleanPath(QDir::current().absoluteFilePath(target)), error);
 }
 
 int nearestInt(double x)

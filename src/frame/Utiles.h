@@ -1,11 +1,9 @@
 // Shared string, colour, number and file routines.
 #pragma once
 
+#include "platform/TextFiles.h"
+
 #include <QString>
-
-class QIODevice;
-
-constexpr int copyBlockSize = 8192;
 
 // Removes leading and trailing space characters (code 32) only.
 QString trimSpaces(const QString &s);
@@ -15,13 +13,12 @@ bool fileReadable(const QString &name);
 // The size in bytes of the named file or directory entry, -1 when there is none. The name is
 // taken literally: no wildcards.
 qint64 fileSizeOf(const QString &name);
-// Copies a file in blocks of copyBlockSize. False when the source cannot be read, the target
-// cannot be written, any read or write fails, or source and target are the same file; a failed
-// copy leaves no partial target (an existing target is left as it was).
-bool copyFileTo(const QString &source, const QString &target);
-// The copying loop of copyFileTo: blocks of copyBlockSize until the first short read. False on
-// a read error or a short write.
-bool copyBlocks(QIODevice &in, QIODevice &out);
+// Copies a file in blocks of copyBlockSize (copyFileAtomically, TextFiles.h), a relative target
+// taken against the working directory. False, with the reason when asked, when the source
+// cannot be read, the target cannot be written, any read or write fails, or source and target
+// are the same file; a failed copy leaves no partial target (an existing target is left as it
+// was). A target that is a symbolic link is replaced as an entry, never written through.
+bool copyFileTo(const QString &source, const QString &target, QString *error = nullptr);
 // The integer nearest to x, halves going away from zero. Throws ProgramError
 // "'%s' is not a valid integer value" for a magnitude of 10,000,000 or more (and NaN).
 int nearestInt(double x);

@@ -22,6 +22,11 @@ QString plainAttribute(const QString &name, const QString &value)
     const QString v = trimSpaces(value);
     if (v.isEmpty())
         return {};
+    for (const QChar c : v) {
+        if (c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('<')
+            || c == QLatin1Char('>') || c == QLatin1Char('=') || c == QLatin1Char('`'))
+            return quotedAttribute(name, v);
+    }
     return QLatin1Char(' ') + name + QLatin1Char('=') + v;
 }
 

@@ -7,7 +7,10 @@
 // " NAME=\"value\"" with the trimmed value; a double quote typed in the value is written as
 // &quot; so that it cannot end the attribute. Empty when the trimmed value is empty.
 QString quotedAttribute(const QString &name, const QString &value);
-// " NAME=value" with the trimmed value, as typed. Empty when the trimmed value is empty.
+// An attribute written unquoted: " NAME=value" with the trimmed value, bare when it can stand
+// so, and in double quotes (a double quote inside as &quot;) when it holds a blank, a quote,
+// "<", ">", "=" or "`", so that what is typed can neither end the attribute nor the tag. Empty
+// when the trimmed value is empty.
 QString plainAttribute(const QString &name, const QString &value);
 // " WORD" for a checked box, empty otherwise.
 QString wordIf(bool checked, const QString &word);

@@ -141,13 +141,15 @@ std::optional<QString> carryOutCopy(const PictureCopyPlan &plan, QWidget *parent
             != Modal::Answer::Yes)
             return std::nullopt;
         [[fallthrough]];
-    case PictureCopyPlan::Copy:
-        if (!copyFileTo(plan.source, plan.target)) {
-            Modal::message(cannotCopy(plan.source, plan.target, QStringLiteral("reading or writing failed")),
-                           Modal::Kind::Error, Modal::Buttons::Ok, parent);
+    case PictureCopyPlan::Copy: {
+        // A link of the picture's name in the page's folder is replaced, never written through.
+        QString why;
+        if (!copyFileTo(plan.source, plan.target, &why)) {
+            Modal::message(cannotCopy(plan.source, plan.target, why), Modal::Kind::Error, Modal::Buttons::Ok, parent);
             return plan.fallback;
         }
         return plan.reference;
+    }
     }
     return plan.reference;
 }

@@ -24,19 +24,6 @@ TFormas1 *Formas1 = nullptr;
 
 // ---- What the form dialogs share -----------------------------------------------------------
 
-QString formAttribute(const QString &name, const QString &value)
-{
-    const QString v = trimSpaces(value);
-    if (v.isEmpty())
-        return {};
-    for (const QChar c : v) {
-        if (c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('<')
-            || c == QLatin1Char('>') || c == QLatin1Char('=') || c == QLatin1Char('`'))
-            return quotedAttribute(name, v);
-    }
-    return plainAttribute(name, v);
-}
-
 QString pageRelativeName(const QString &chosen, const QString &pageFolder)
 {
     const QFileInfo file(chosen);

@@ -13,11 +13,6 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 
-// " NAME=value" with the trimmed value, bare when it can stand so and in double quotes when it
-// holds a blank, a quote, "<", ">", "=" or "`" (a double quote inside as &quot;), so that
-// "Send now" stays one value. Empty when the trimmed value is empty.
-QString formAttribute(const QString &name, const QString &value);
-
 // How a chosen file is written: relative to the page's folder when it lies inside it (case and
 // subfolders kept, "/" between folders), otherwise as chosen. Every file chooser whose file the
 // page links to names the file this way.

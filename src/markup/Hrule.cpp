@@ -13,7 +13,7 @@ QString composeHorRule(const HorRuleFields &f)
 {
     const QString width = trimSpaces(f.width);
     return QStringLiteral("HR") + plainAttribute(QStringLiteral("ALIGN"), f.align.toLower())
-        + (width.isEmpty() ? QString() : QStringLiteral(" WIDTH=") + width + (f.percentage ? QStringLiteral("%") : QString()))
+        + (width.isEmpty() ? QString() : plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString())))
         + plainAttribute(QStringLiteral("SIZE"), f.thickness) + wordIf(f.noShade, QStringLiteral("NOSHADE"));
 }
 

@@ -3,6 +3,7 @@
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "markup/ActiveEditor.h"
+#include "markup/Compose.h"
 #include "markup/EditTarget.h"
 #include "markup/Maintags.h"
 #include "platform/Modal.h"
@@ -17,8 +18,7 @@ QString listOptionsAnswer(bool accepted, const QString &start)
 {
     if (!accepted)
         return QStringLiteral("cancel");
-    const QString n = trimSpaces(start);
-    return (n.isEmpty() ? QString() : QStringLiteral(" START=") + n) + QLatin1Char('>');
+    return plainAttribute(QStringLiteral("START"), start) + QLatin1Char('>');
 }
 
 QString listTagEnd(const ShiftState &shift)

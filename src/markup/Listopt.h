@@ -12,7 +12,8 @@ struct ShiftState;
 inline constexpr const char *compactListHint = "  Press shift while click for compact rendering. ";
 
 // The end of an OL's opening tag from the dialog: " START=" and the trimmed number when one was
-// typed, then ">"; "cancel" when the dialog was cancelled.
+// typed (as every unquoted attribute: in quotes when it must be), then ">"; "cancel" when the
+// dialog was cancelled.
 QString listOptionsAnswer(bool accepted, const QString &start);
 // The end of the opening tag for a shift state: " COMPACT>" for Shift alone, else ">" (an OL
 // then asks its dialog instead).

@@ -548,10 +548,11 @@ bool TqxStringGrid::SaveToFile(const QString &name)
     const QFileInfo info(name);
     if (AutoBackup && info.exists() && info.isFile()) {
         // The backup is the file as it was before this save; nothing is overwritten unless
-        // it could be made.
+        // it could be made. An older backup is replaced only by a whole new one, and a link of
+        // the backup's name is replaced, never written through.
         const QString backup = name + QStringLiteral("BAK");
         QByteArray old;
-        if (!readWholeFile(name, old, &why) || !writeFileAtomically(backup, old, &why)) {
+        if (!readWholeFile(name, old, &why) || !writeFileAtomically(backup, old, &why, LinkEntry::Replace)) {
             Modal::message(QStringLiteral("The backup %1 could not be written: %2\n%3 was not saved.")
                                .arg(backup, why, name),
                            Modal::Kind::Error, Modal::Buttons::Ok, this);
@@ -559,7 +560,7 @@ bool TqxStringGrid::SaveToFile(const QString &name)
         }
     }
     if (!writeFileAtomically(name, writeGridFile(fileData()), &why)) {
-        Modal::message(name + QStringLiteral(" is not a valid file name.") + QLatin1Char('\n') + why,
+        Modal::message(name + QStringLiteral(" could not be written: ") + why,
                        Modal::Kind::Error, Modal::Buttons::Ok, this);
         return false;
     }

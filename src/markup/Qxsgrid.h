@@ -128,9 +128,9 @@ public:
     // True when there was nothing to save or the save succeeded.
     bool SaveIfNamed();
     // Writes the grid file. With AutoBackup an existing file is first copied to name + "BAK"
-    // (replacing an older backup); when that copy cannot be made the save stops and nothing is
-    // overwritten. The file is replaced atomically. A failure is shown in an error box; the
-    // result is false then.
+    // (replacing an older backup, or a link of that name, whole); when that copy cannot be made
+    // the save stops and nothing is overwritten. The file is replaced atomically. A failure is
+    // shown in an error box with the system's reason; the result is false then.
     bool SaveToFile(const QString &name);
     // Reads a grid file into the grid; a missing or empty file does nothing. What was read
     // before a number that cannot be read stays, and the conversion error is thrown as a

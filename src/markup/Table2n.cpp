@@ -38,7 +38,7 @@ QString composeTabla2N(const Tabla2NFields &f)
     QString tag = cellTagName(f.kind);
     const QString width = trimSpaces(f.cellWidth).toLower();
     if (cell && !width.isEmpty())
-        tag += QStringLiteral(" WIDTH=") + width + (f.percentage ? QStringLiteral("%") : QString());
+        tag += plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString()));
     tag += plainAttribute(QStringLiteral("ALIGN"), f.horizontal.toLower())
         + plainAttribute(QStringLiteral("VALIGN"), f.vertical.toLower());
     if (cell) {

@@ -21,7 +21,7 @@ QString composeTablaNet(const TablaNetFields &f)
     QString tag = QStringLiteral("<TABLE");
     const QString width = trimSpaces(f.width);
     if (!width.isEmpty())
-        tag += QStringLiteral(" WIDTH=") + width + (f.percentage ? QStringLiteral("%") : QString());
+        tag += plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString()));
     tag += plainAttribute(QStringLiteral("BORDER"), f.border)
         + plainAttribute(QStringLiteral("CELLSPACING"), f.cellSpacing)
         + plainAttribute(QStringLiteral("CELLPADDING"), f.cellPadding) + QStringLiteral(">\n");

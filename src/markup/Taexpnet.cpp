@@ -3,6 +3,7 @@
 #include "frame/Mainf.h"
 #include "frame/Utiles.h"
 #include "markup/ActiveEditor.h"
+#include "markup/Compose.h"
 #include "markup/Qxsgrid.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
@@ -61,20 +62,11 @@ QStringList composeTableOpening(const TablaExpNetFields &f)
 {
     QString table = QStringLiteral("<TABLE");
     const QString width = trimSpaces(f.width);
-    if (!width.isEmpty()) {
-        table += QStringLiteral(" WIDTH=") + width;
-        if (f.percentage)
-            table += QLatin1Char('%');
-    }
-    const QString border = trimSpaces(f.border);
-    if (!border.isEmpty())
-        table += QStringLiteral(" BORDER=") + border;
-    const QString spacing = trimSpaces(f.cellSpacing);
-    if (!spacing.isEmpty())
-        table += QStringLiteral(" CELLSPACING=") + spacing;
-    const QString padding = trimSpaces(f.cellPadding);
-    if (!padding.isEmpty())
-        table += QStringLiteral(" CELLPADDING=") + padding;
+    if (!width.isEmpty())
+        table += plainAttribute(QStringLiteral("WIDTH"), f.percentage ? width + QLatin1Char('%') : width);
+    table += plainAttribute(QStringLiteral("BORDER"), f.border)
+        + plainAttribute(QStringLiteral("CELLSPACING"), f.cellSpacing)
+        + plainAttribute(QStringLiteral("CELLPADDING"), f.cellPadding);
     table += QLatin1Char('>');
     QStringList lines{table};
     if (!trimSpaces(f.caption).isEmpty()) {

@@ -2,10 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -336,32 +341,187 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString *error)
     return true;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+namespace {
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Hands every write on to the file until all of it is written or a write fails, so that a short
+// write (a disk that fills, a size limit) is either completed or ends in the failing write and
+// its reason, never taken for the whole.
+class WholeWrites : public QIODevice {
+public:
+    explicit WholeWrites(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    // Why a write failed; empty while none has.
+    const QString &reason() const { return m_reason; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        qint64 done = 0;
+        while (done < size) {
+            const qint64 n = m_file.write(data + done, size - done);
+            if (n <= 0) {
+                m_reason = m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                                  : QStringLiteral("Nothing could be written");
+                return -1;
+            }
+            done += n;
+        }
+        return done;
+    }
+
+private:
+    QFileDevice &m_file;
+    QString m_reason;
+};
+
+// Writes the content into the open, unbuffered file and syncs it: true when all of it is on
+// its way to the disk. The reason otherwise.
+bool writeContent(QFileDevice &file, const std::function<bool(QIODevice &, QString &)> &write, QString &why)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        if (error)
-            *error = QStringLiteral("Not a regular file");
+    WholeWrites out(file);
+    if (!write(out, why)) {
+        if (why.isEmpty())
+            why = !out.reason().isEmpty() ? out.reason() : file.errorString();
         return false;
     }
-    QSaveFile f(path);
-    // Never written in place: a failure must leave the old file as it was.
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
+    // What the system has taken but not yet written can still fail (a full disk or a quota
+    // found late): that error comes here or nowhere.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EOPNOTSUPP) {
+        why = systemReason(errno);
         return false;
     }
     return true;
+}
+
+// A link replaced by the new file as an entry: the file is made new beside it (never through an
+// existing entry) and renamed over the link; what the link points to is not touched.
+bool replaceLinkEntry(const QFileInfo &link, const std::function<bool(QIODevice &, QString &)> &write,
+                      QString &why)
+{
+    QFile file;
+    bool made = false;
+    for (int attempt = 0; attempt < 16 && !made; ++attempt) {
+        file.setFileName(link.absoluteFilePath() + QLatin1Char('.')
+                         + QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFull, 36));
+        made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+        const QFileInfo taken(file.fileName());
+        if (!made && !taken.exists() && !taken.isSymLink())
+            break;
+    }
+    if (!made) {
+        why = file.errorString();
+        return false;
+    }
+    bool ok = writeContent(file, write, why);
+    file.close();
+    if (ok && file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        ok = false;
+    }
+    if (ok && std::rename(QFile::encodeName(file.fileName()).constData(),
+                          QFile::encodeName(link.absoluteFilePath()).constData()) != 0) {
+        why = systemReason(errno);
+        ok = false;
+    }
+    if (!ok)
+        file.remove();
+    return ok;
+}
+
+} // namespace
+
+bool replaceFile(const QString &path, const std::function<bool(QIODevice &, QString &)> &write,
+                 QString *error, LinkEntry links)
+{
+    QString why;
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("No file name"));
+    const QFileInfo info(path);
+    if (links == LinkEntry::Replace && info.isSymLink())
+        return replaceLinkEntry(info, write, why) || fail(why);
+    if (info.exists() && !info.isFile())
+        return fail(QStringLiteral("Not a regular file"));
+    // A file that may not be written (read-only, immutable) is refused with the system's reason.
+    if (info.exists() && ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) != 0)
+        return fail(systemReason(errno));
+    QSaveFile f(path);
+    // Never written in place: a failure must leave the old file as it was.
+    f.setDirectWriteFallback(false);
+    // Unbuffered: every write reaches the file here, where its error is seen. A buffered last
+    // write would only be flushed inside commit(), which loses its error and renames a short
+    // file over the old one.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(f.errorString());
+    if (!writeContent(f, write, why)) {
+        f.cancelWriting();
+        return fail(why);
+    }
+    if (!f.commit())
+        return fail(f.errorString());
+    return true;
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, LinkEntry links)
+{
+    return replaceFile(
+        path, [&](QIODevice &out, QString &) { return out.write(bytes) == bytes.size(); }, error, links);
+}
+
+bool copyBlocks(QIODevice &in, QIODevice &out)
+{
+    QByteArray buffer(copyBlockSize, Qt::Uninitialized);
+    while (true) {
+        const qint64 n = in.read(buffer.data(), copyBlockSize);
+        if (n < 0)
+            return false;
+        if (n > 0 && out.write(buffer.constData(), n) != n)
+            return false;
+        if (n < copyBlockSize)
+            return true;
+    }
+}
+
+bool copyFileAtomically(const QString &source, const QString &target, QString *error, LinkEntry links)
+{
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (source.isEmpty() || target.isEmpty())
+        return fail(QStringLiteral("No file name"));
+    const QFileInfo src(source);
+    // Only regular files, decided before anything opens them.
+    if (!src.exists())
+        return fail(QStringLiteral("No such file"));
+    if (!src.isFile())
+        return fail(QStringLiteral("Not a regular file"));
+    // Never onto itself: the copy would be read from the file it replaces.
+    const QFileInfo dst(target);
+    if (dst.exists()) {
+        const QString a = src.canonicalFilePath();
+        if (a.isEmpty() || a == dst.canonicalFilePath())
+            return fail(QStringLiteral("Source and target are the same file"));
+    }
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fail(in.errorString());
+    return replaceFile(
+        target,
+        [&](QIODevice &out, QString &why) {
+            if (copyBlocks(in, out))
+                return true;
+            if (in.error() != QFileDevice::NoError)
+                why = QStringLiteral("Reading %1 failed: %2").arg(source, in.errorString());
+            return false;
+        },
+        error, links);
 }

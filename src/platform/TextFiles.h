@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
+
+class QIODevice;
 
 struct PageFormat {
     enum Encoding { Utf8, Windows1252, Utf16LE, Utf16BE } encoding = Utf8;
@@ -80,8 +83,32 @@ bool isRegularFile(const QString &path);
 // Reads a whole regular file. False with the reason when it is not a regular file or cannot be
 // read; nothing else is opened.
 bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr);
-// Replaces a file atomically: the old file stays as it was when anything fails, and its
-// permissions stay; a link is followed and stays a link. An existing entry that is not a
-// regular file (a pipe, a device, a folder) is refused before anything is written. False with
-// the reason when the file cannot be written.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// What a write does with a name that is a symbolic link: write the file it points to (a file
+// the user named, such as a page saved over itself or under a name chosen in Save as), or
+// replace the link itself with the new file and leave what it points to alone (a copy or a
+// backup the program makes in a folder on its own).
+enum class LinkEntry { Follow, Replace };
+
+// The one writer: replaces a file whole or leaves it as it was. The new text goes to a file
+// beside the target, every write checked (nothing waits in a buffer) and synced, and is renamed
+// over the target only when all of it is there. `write` writes the content to the device it is
+// handed and returns false on a failure of its own (with the reason in `why`); a failing write
+// to the device needs no reason, the system's is taken. An existing file keeps its permissions.
+// An existing entry that is not a regular file (a pipe, a device, a folder), or a file that
+// cannot be written, is refused before anything is written. False with the reason.
+bool replaceFile(const QString &path, const std::function<bool(QIODevice &out, QString &why)> &write,
+                 QString *error = nullptr, LinkEntry links = LinkEntry::Follow);
+// replaceFile with the bytes as the content.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                         LinkEntry links = LinkEntry::Follow);
+// The size of the blocks a copy reads and writes.
+constexpr int copyBlockSize = 8192;
+// The copying loop: blocks of copyBlockSize until the first short read. False on a read error
+// or a write that does not take the whole block.
+bool copyBlocks(QIODevice &in, QIODevice &out);
+// Copies a regular file through the same writer, in blocks: the target is the whole copy or as
+// it was. Refused (with the reason) when the source is not a readable regular file, when the
+// target is the source itself (however it is named), or when the target exists and is not a
+// regular file. A target that is a link is replaced as an entry unless links says Follow.
+bool copyFileAtomically(const QString &source, const QString &target, QString *error = nullptr,
+                        LinkEntry links = LinkEntry::Replace);

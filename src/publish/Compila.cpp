@@ -19,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -31,6 +33,7 @@
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 // ---- Module globals ----------------------------------------------------------------------
@@ -135,6 +138,58 @@ void reportWriteFailure(const QString &fileName, const QString &error, QWidget *
 }
 
 } // namespace
+
+// ---- The article list's model --------------------------------------------------------------
+
+int ArticleModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_ends.size());
+}
+
+QVariant ArticleModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_ends.size()
+        || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole))
+        return {};
+    return entry(index.row());
+}
+
+QString ArticleModel::entry(int row) const
+{
+    const qsizetype start = row == 0 ? 0 : m_ends.at(row - 1);
+    return m_text.mid(start, m_ends.at(row) - start);
+}
+
+QStringList ArticleModel::entries() const
+{
+    QStringList out;
+    out.reserve(m_ends.size());
+    for (int i = 0; i < m_ends.size(); ++i)
+        out << entry(i);
+    return out;
+}
+
+void ArticleModel::setEntries(const QStringList &entries)
+{
+    load([&](const std::function<void(const QString &)> &add) {
+        for (const QString &e : entries)
+            add(e);
+    });
+}
+
+void ArticleModel::load(const std::function<void(const std::function<void(const QString &)> &)> &fill)
+{
+    beginResetModel();
+    m_text.clear();
+    m_ends.clear();
+    fill([this](const QString &e) {
+        m_text += e;
+        m_ends << m_text.size();
+    });
+    m_text.squeeze();
+    m_ends.squeeze();
+    endResetModel();
+}
 
 // ---- Creation ----------------------------------------------------------------------------
 
@@ -266,8 +321,13 @@ void Tcompilar::buildArticlesPage()
     connect(indexBt, &QToolButton::clicked, this, [this] { guarded([this] { indexBtMouseUp(); }); });
     new OtherButtonRelease(indexBt, [this] { guarded([this] { indexBtMouseUp(); }); });
 
-    DsTList = new QListWidget;
+    DsTList = new QListView;
     DsTList->setObjectName(QStringLiteral("DsTList"));
+    articleModel = new ArticleModel(this);
+    DsTList->setModel(articleModel);
+    // One line each: the view lays out millions of entries without measuring every one.
+    DsTList->setUniformItemSizes(true);
+    DsTList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DsTList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DsTList->setStatusTip(QStringLiteral("Click with right button for contextual menu"));
     DsTList->setToolTip(DsTList->statusTip());
@@ -536,32 +596,49 @@ void Tcompilar::setOptions(const PubOptions &o)
     _vga->setChecked(o._vga);
 }
 
-QStringList Tcompilar::articles() const
-{
-    QStringList out;
-    for (int i = 0; i < DsTList->count(); ++i)
-        out << DsTList->item(i)->text();
-    return out;
-}
+QStringList Tcompilar::articles() const { return articleModel->entries(); }
 
 Publication Tcompilar::publication() const { return {options(), articles(), pubFormat}; }
 
 ArticleList Tcompilar::articleList() const
 {
     ArticleList list;
-    for (int i = 0; i < DsTList->count(); ++i) {
-        list.entries << DsTList->item(i)->text();
-        list.selected << DsTList->item(i)->isSelected();
-    }
+    list.entries = articleModel->entries();
+    list.selected = QList<bool>(list.entries.size(), false);
+    for (int row : selectedArticles())
+        list.selected[row] = true;
     return list;
 }
 
 void Tcompilar::setArticleList(const ArticleList &list)
 {
-    DsTList->clear();
-    DsTList->addItems(list.entries);
-    for (int i = 0; i < list.entries.size(); ++i)
-        DsTList->item(i)->setSelected(list.selected.value(i));
+    articleModel->setEntries(list.entries);
+    selectArticles(list.selectedRows());
+}
+
+QList<int> Tcompilar::selectedArticles() const
+{
+    QList<int> rows;
+    for (const QItemSelectionRange &r : DsTList->selectionModel()->selection())
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            rows << row;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void Tcompilar::selectArticles(const QList<int> &rows)
+{
+    // Runs of neighbouring rows as one range each.
+    QItemSelection selection;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype j = i;
+        while (j + 1 < rows.size() && rows.at(j + 1) == rows.at(j) + 1)
+            ++j;
+        selection.select(articleModel->index(rows.at(i)), articleModel->index(rows.at(j)));
+        i = j + 1;
+    }
+    DsTList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 QString Tcompilar::publicationFile() const
@@ -693,7 +770,7 @@ void Tcompilar::editarClick()
 
 void Tcompilar::indexBtMouseUp()
 {
-    if (m_owner && DsTList->count() > 0)
+    if (m_owner && articleModel->rowCount() > 0)
         m_owner->indexPub(articles());
 }
 
@@ -778,13 +855,25 @@ void Tcompilar::BtnOpenClick()
 
 bool Tcompilar::loadPub(const QString &fileName)
 {
-    // Only a regular file is read: a pipe or a device is refused before anything opens it.
+    // Only a regular file is read: a pipe or a device is refused before anything opens it, and
+    // the user reads what the page opening says of such a file. One that cannot be read beeps.
     QByteArray bytes;
     if (!readWholeFile(fileName, bytes)) {
-        Modal::beep();
+        const QFileInfo info(fileName);
+        if (info.exists() && !info.isFile()) {
+            QString name = info.fileName();
+            for (QChar &c : name)
+                if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                    c = QChar(c.unicode() - 32);
+            Modal::message(name + QStringLiteral(" not exists"), Modal::Kind::Warning, Modal::Buttons::Ok, this);
+        } else {
+            Modal::beep();
+        }
         return false;
     }
-    const Publication pub = readPub(bytes);
+    // The articles go straight into the list's model: no list of millions of strings on the way.
+    Publication pub;
+    articleModel->load([&](const std::function<void(const QString &)> &add) { pub = readPub(bytes, add); });
     bytes = QByteArray();
 
     setWindowTitle(QFileInfo(fileName).fileName());
@@ -794,7 +883,7 @@ bool Tcompilar::loadPub(const QString &fileName)
     pubFormat = pub.format;
     setCompileEnabled(true);
     setOptions(pub.options);
-    setArticleList(ArticleList(pub.articles));
+    selectArticles({});
     publicationModified = false;
     setSaveEnabled(false);
     return true;

@@ -4,6 +4,7 @@
 
 #include "publish/Pubfile.h"
 
+#include <QAbstractListModel>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +17,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QMenu;
 class QStackedWidget;
@@ -26,6 +28,25 @@ class PubCompiler;
 class FileOps;
 
 class Tcompilar;
+
+// The article list's entries as the list view shows them: one text holding every entry after
+// the other and where each ends, so that the list's memory follows its text and not the number
+// of entries (a publication may list millions).
+class ArticleModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QString entry(int row) const;
+    QStringList entries() const;
+    void setEntries(const QStringList &entries);
+    // Replaces the entries with those that `fill` hands, one by one, to the function it gets.
+    void load(const std::function<void(const std::function<void(const QString &)> &add)> &fill);
+
+private:
+    QString m_text;
+    QList<qsizetype> m_ends;
+};
 
 // ---- Publication state (module globals) --------------------------------------------------
 extern Tcompilar *compilar;          // the publication window; valid while publicationOpen
@@ -55,7 +76,8 @@ public:
     QWidget *articlesPage = nullptr, *optionsPage = nullptr;
     QToolButton *insertar = nullptr, *UpBut = nullptr, *DownBut = nullptr, *eraseBt = nullptr,
                 *CutBt = nullptr, *pasteBt = nullptr, *indexBt = nullptr, *editar = nullptr;
-    QListWidget *DsTList = nullptr;        // the article list, several selected
+    QListView *DsTList = nullptr;          // the article list, several selected
+    ArticleModel *articleModel = nullptr;  // what DsTList shows
     QCheckBox *_open = nullptr, *_goto = nullptr, *_find = nullptr, *_font = nullptr,
               *_print = nullptr, *_hscroll = nullptr, *_vga = nullptr;
     QLineEdit *nombre = nullptr, *interval = nullptr, *cache = nullptr, *group = nullptr,
@@ -86,6 +108,9 @@ public:
     Publication publication() const;
     ArticleList articleList() const;       // entries with the list's selection
     void setArticleList(const ArticleList &list);
+    // The list's selection, rows ascending; and a new selection (nothing else selected).
+    QList<int> selectedArticles() const;
+    void selectArticles(const QList<int> &rows);
     // The file a save writes: saveFileName with the ".pub" extension, in publicationDir when
     // it holds no folder.
     QString publicationFile() const;
@@ -115,7 +140,8 @@ public:
     // Asks for a *.PUB file and loads it; a cancelled chooser closes the window.
     void BtnOpenClick();
     // Loads a publication file into the window (the part of BtnOpenClick after the chooser).
-    // False (after a beep) when the file cannot be read; the window is then left as it was.
+    // False when the file cannot be read (a pipe or a device is named in a warning, any other
+    // file beeps); the window is then left as it was.
     bool loadPub(const QString &fileName);
 
     // The close question: true when the window may close (no changes, No, or a saved Yes).

@@ -102,10 +102,15 @@ public:
         if (isHeaderLine(l, "[pages]"))
             return;
         const QString name = articleName(l.toString());
-        if (!name.isEmpty())
+        if (name.isEmpty())
+            return;
+        if (article)
+            article(name);
+        else
             pub.articles << name;
     }
     Publication pub;
+    std::function<void(const QString &)> article;   // takes the articles when set
 
 private:
     PubOptions &o() { return pub.options; }
@@ -151,9 +156,12 @@ Publication readPub(const QStringList &lines)
     return reader.pub;
 }
 
-Publication readPub(const QByteArray &bytes)
+Publication readPub(const QByteArray &bytes) { return readPub(bytes, {}); }
+
+Publication readPub(const QByteArray &bytes, const std::function<void(const QString &)> &article)
 {
     PubReader reader;
+    reader.article = article;
     {
         PageDocument doc = decodePage(bytes);
         reader.pub.format = doc.format;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The options of a publication as the window's controls hold them (untrimmed, as typed).
 struct PubOptions {
@@ -47,6 +48,10 @@ Publication readPub(const QStringList &lines);
 // The same over a file's bytes, decoded as every text file is (TextFiles.h), line by line: the
 // memory it takes follows the size of the file, whatever its lines.
 Publication readPub(const QByteArray &bytes);
+// The same, handing each article to `article` in file order instead of listing them in the
+// result (whose articles stay empty): millions of short entries cost far more as a list than
+// as their text.
+Publication readPub(const QByteArray &bytes, const std::function<void(const QString &)> &article);
 
 // True when the line is one of the fifteen headers, whatever its case.
 bool isPubHeader(const QString &line);

@@ -1,5 +1,6 @@
 // The editing window driven through its real menus, keys and the modal seam.
 #include "QtTestMain.h"
+#include "FullDisk.h"
 #include "MainWindowFixture.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
@@ -28,6 +29,8 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -272,6 +275,49 @@ private slots:
         // The close question then keeps the window open.
         script.answer(Modal::Answer::Yes, QStringLiteral("Save the changes to"));
         QVERIFY(!ed->mayClose());
+    }
+
+    // A disk that fills during the save: the old page stays whole, the user reads which file
+    // and why, the window stays modified under its name, and closing it asks again.
+    void fullDiskSaveKeepsTheOldPage_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("room");
+        QTest::newRow("10 bytes, no room") << 10 << 0;
+        QTest::newRow("880 bytes, no room") << 880 << 0;
+        QTest::newRow("5000 bytes, room for 4096") << 5000 << 4096;
+    }
+    void fullDiskSaveKeepsTheOldPage()
+    {
+        QFETCH(int, size);
+        QFETCH(int, room);
+        ModalScript script;
+        const QByteArray old = QByteArray(size - 1, 'o') + "\n";
+        Tedicion *ed = open(QStringLiteral("page.htm"), old);
+        writeBytes(path(QStringLiteral("other.htm")), "other page");
+        QTest::keyClicks(ed->Memo1, QStringLiteral("x"));
+        const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        {
+            TestFiles::FullDisk full{rlim_t(room)};
+            QVERIFY(full.made());
+            QTest::keyClick(ed->Memo1, Qt::Key_S, Qt::ControlModifier);
+            // Save as over another page, the overwrite confirmed.
+            script.answerFile(path(QStringLiteral("other.htm")), 1).answer(Modal::Answer::Yes, QStringLiteral("File exists. Overwrite?"));
+            ed->Grabarcomo1Click();
+        }
+        QCOMPARE(script.messages(), (QStringList{QStringLiteral("Could not save ") + path(QStringLiteral("page.htm")) + QStringLiteral(": ") + reason,
+                                                 QStringLiteral("File exists. Overwrite?"),
+                                                 QStringLiteral("Could not save ") + path(QStringLiteral("other.htm")) + QStringLiteral(": ") + reason}));
+        QCOMPARE(readBytes(path(QStringLiteral("page.htm"))), old);
+        QCOMPARE(readBytes(path(QStringLiteral("other.htm"))), QByteArray("other page"));
+        QVERIFY(ed->modified);
+        QCOMPARE(ed->nombre->text(), path(QStringLiteral("page.htm")));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("other.htm"), QStringLiteral("page.htm")}));
+        // With room again the same window saves.
+        QTest::keyClick(ed->Memo1, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!ed->modified);
+        QCOMPARE(readBytes(path(QStringLiteral("page.htm"))), "x" + old);
     }
 
     void saveOnTxtWritesAtOnce()

@@ -691,6 +691,55 @@ private slots:
         QCOMPARE(script.unexpected(), 0);
     }
 
+    // Only a program file of the page's folder starts, named by the path before the link's
+    // parameters: a shell or a program elsewhere named with ".exe" among the parameters, one
+    // outside the folder (by its name or through a link), one that is no program file: none
+    // starts, the user reads why, and the link is not followed.
+    void programLinksStartOnlyProgramsOfThePagesFolder()
+    {
+        ModalScript script;
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("site/tools")));
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("outside")));
+        const QString marker = path(QStringLiteral("started"));
+        const auto program = [&](const QString &name, const QString &out) {
+            write(name, "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"" + out.toUtf8() + "\"\n");
+            QFile::setPermissions(path(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        };
+        program(QStringLiteral("site/tools/Run.EXE"), path(QStringLiteral("args.txt")));
+        program(QStringLiteral("outside/run.exe"), marker);
+        write(QStringLiteral("site/plain.exe"), "not a program");
+        QVERIFY(QFile::link(path(QStringLiteral("outside/run.exe")), path(QStringLiteral("site/link.exe"))));
+        Tedicion *ed = open(QStringLiteral("site/a.htm"), "<p>links</p>");
+        main->display2->click();
+
+        const QString notStarted = QStringLiteral("The program of the link \"%1\" was not started: ");
+        const struct { QString target, why; } refused[] = {
+            {QStringLiteral("/bin/sh -c \"touch ") + marker + QStringLiteral("\" .exe"), QStringLiteral("only a program whose name")},
+            {QStringLiteral("/usr/bin/touch ") + marker + QStringLiteral(" .exe"), QStringLiteral("only a program whose name")},
+            {QStringLiteral("../outside/run.exe x"), QStringLiteral("it does not lie in the page's folder")},
+            {path(QStringLiteral("outside/run.exe")), QStringLiteral("it does not lie in the page's folder")},
+            {QStringLiteral("link.exe"), QStringLiteral("it does not lie in the page's folder")},
+            {QStringLiteral("plain.exe"), QStringLiteral("it is not a program file that may be run")},
+            {QStringLiteral("none.exe"), QStringLiteral("there is no such file in the page's folder")},
+        };
+        for (const auto &r : refused) {
+            ed->Viewer->HotSpotClick(r.target);
+            QVERIFY2(script.messages().value(script.messages().size() - 1).startsWith(notStarted.arg(r.target) + r.why),
+                     qPrintable(r.target + QStringLiteral(" -> ") + script.messages().value(script.messages().size() - 1)));
+        }
+        QCOMPARE(script.messages().size(), int(std::size(refused)));
+        QCOMPARE(ed->Viewer->toPlainText(), QStringLiteral("links"));   // no link was followed
+
+        // A program of a subfolder, ".exe" in any case: its parameters arrive one by one, the
+        // shell's characters as they stand.
+        ed->Viewer->HotSpotClick(QStringLiteral("tools/Run.EXE a \"b c\" $(id) >out;x"));
+        QTRY_COMPARE(TestFiles::readBytes(path(QStringLiteral("args.txt"))), QByteArray("[a]\n[b c]\n[$(id)]\n[>out;x]\n"));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marker));
+        QCOMPARE(script.messages().size(), int(std::size(refused)));
+        QCOMPARE(script.unexpected(), 0);
+    }
+
     void missingMediaIsReported()
     {
         ModalScript script;

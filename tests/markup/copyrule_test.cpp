@@ -3,6 +3,7 @@
 // that cannot be read, a name holding a colon), then carrying it out: copy, the question
 // before replacing, and a reported failure.
 #include "markup/CopyRule.h"
+#include "FullDisk.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
 
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,6 +158,51 @@ TEST_F(CopyRule, CarryingOut)
     EXPECT_EQ(script.messages().last(), "Save your page before insert and copy a image");
     EXPECT_TRUE(script.allUsed());
     EXPECT_EQ(script.unexpected(), 0);
+}
+
+// A picture copied onto a disk that fills: no short or empty picture is left in the page's
+// folder (an older one of that name stays whole), the user reads which file and why, and the
+// tag names the picture where it is.
+TEST_F(CopyRule, AFullDiskCopiesNothingAndSaysWhy)
+{
+    write("pics/big.gif", QByteArray(20000, 'g'));
+    write("pics/a.gif", QByteArray(20000, 'a'));
+    ModalScript script;
+    script.answer(Modal::Answer::Ok).answer(Modal::Answer::Yes).answer(Modal::Answer::Ok);
+    const QString big = root + "/pics/big.gif", a = root + "/pics/a.gif";
+    const PictureCopyPlan copy = plan(big), replace = plan(a);
+    ASSERT_EQ(copy.action, PictureCopyPlan::Copy);
+    ASSERT_EQ(replace.action, PictureCopyPlan::AskReplace);
+    {
+        TestFiles::FullDisk full(4096);
+        ASSERT_TRUE(full.made());
+        EXPECT_EQ(carryOutCopy(copy, nullptr), std::optional<QString>(big));
+        EXPECT_EQ(carryOutCopy(replace, nullptr), std::optional<QString>(a));
+    }
+    EXPECT_FALSE(QFileInfo::exists(page + "big.gif"));
+    EXPECT_EQ(TestFiles::readBytes(page + "a.gif"), "in page");
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    ASSERT_EQ(script.messages().size(), 3);
+    EXPECT_EQ(script.messages().at(0), "The picture \"" + big + "\" could not be copied to \"" + page + "big.gif\": " + reason + ".");
+    EXPECT_TRUE(script.messages().at(2).endsWith(reason + ".")) << script.messages().at(2).toStdString();
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// The page's folder holds a link of the picture's name to a file outside it: answering Yes to
+// replacing it puts the picture in the link's place; the file outside is not written.
+TEST_F(CopyRule, ALinkInThePagesFolderIsReplacedNotWrittenThrough)
+{
+    write("victim.txt", "outside the page's folder");
+    write("pics/b.gif", "picture b");
+    ASSERT_TRUE(QFile::link("../victim.txt", page + "b.gif"));
+    const PictureCopyPlan p = plan(root + "/pics/b.gif");
+    ASSERT_EQ(p.action, PictureCopyPlan::AskReplace);
+    ModalScript script;
+    script.answer(Modal::Answer::Yes);
+    EXPECT_EQ(carryOutCopy(p, nullptr), std::optional<QString>("b.gif"));
+    EXPECT_FALSE(QFileInfo(page + "b.gif").isSymLink());
+    EXPECT_EQ(TestFiles::readBytes(page + "b.gif"), "picture b");
+    EXPECT_EQ(TestFiles::readBytes(root + "/victim.txt"), "outside the page's folder");
 }
 
 } // namespace

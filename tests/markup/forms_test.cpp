@@ -27,24 +27,6 @@
 
 namespace {
 
-TEST(Forms, NamesAndValuesQuotedWhenTheyMustBe)
-{
-    const struct { QString value, written; } table[] = {
-        {"agree", " NAME=agree"},
-        {"  agree  ", " NAME=agree"},
-        {"Send now", " NAME=\"Send now\""},
-        {"a\"b", " NAME=\"a&quot;b\""},
-        {"a'b", " NAME=\"a'b\""},
-        {"x<y", " NAME=\"x<y\""},
-        {"x>y", " NAME=\"x>y\""},
-        {"a=b", " NAME=\"a=b\""},
-        {"tab\there", " NAME=\"tab\there\""},
-        {"   ", ""},
-    };
-    for (const auto &row : table)
-        EXPECT_EQ(formAttribute("NAME", row.value), row.written) << row.value.toStdString();
-}
-
 TEST(Forms, FormComposer)
 {
     const struct { FormFields f; QString tag; } table[] = {

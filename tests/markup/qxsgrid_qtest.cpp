@@ -1,8 +1,10 @@
 // The string grid component on screen: its row keys, moving columns and rows by their headers,
 // and its file with the backup rule.
 #include "QtTestMain.h"
+#include "FullDisk.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
+#include "UnwritableFile.h"
 
 #include "markup/Qxsgrid.h"
 #include "platform/Application.h"
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
 
 class GridTest : public QObject {
     Q_OBJECT
@@ -264,8 +268,74 @@ private slots:
         const QString name = path(QStringLiteral("missing/grid.txt"));
         QVERIFY(!grid->SaveToFile(name));
         QCOMPARE(script.messages().size(), 1);
-        QVERIFY(script.messages().at(0).startsWith(name + QStringLiteral(" is not a valid file name.")));
+        QVERIFY(script.messages().at(0).startsWith(name + QStringLiteral(" could not be written: ")));
         QVERIFY(!QFile::exists(name));
+    }
+
+    // A disk that fills during the save: with no room the backup cannot be made and both files
+    // stay as they were; with room for the backup but not the new file, the old version is in
+    // the file and in the backup. Either way the user reads which file and why.
+    void aFullDiskKeepsTheOldVersion_data()
+    {
+        QTest::addColumn<bool>("backupFits");
+        QTest::newRow("no room") << false;
+        QTest::newRow("room for the backup") << true;
+    }
+    void aFullDiskKeepsTheOldVersion()
+    {
+        QFETCH(bool, backupFits);
+        const QString name = path(QStringLiteral("grid.txt"));
+        const QString backup = name + QStringLiteral("BAK");
+        const QByteArray old = "|\r\n2|2\r\n16\r\n\r\n\r\nTop\r\n1|1|old\r\n\r\n";
+        QVERIFY(TestFiles::writeBytes(name, old));
+        QVERIFY(TestFiles::writeBytes(backup, "the backup before"));
+        grid->SetCells(1, 1, QString(20000, QLatin1Char('n')));
+        ModalScript script;
+        {
+            TestFiles::FullDisk full{backupFits ? rlim_t(old.size()) : rlim_t(0)};
+            QVERIFY(full.made());
+            QVERIFY(!grid->SaveToFile(name));
+        }
+        const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        QCOMPARE(script.messages(),
+                 QStringList{backupFits ? name + QStringLiteral(" could not be written: ") + reason
+                                        : QStringLiteral("The backup ") + backup + QStringLiteral(" could not be written: ")
+                                              + reason + QStringLiteral("\n") + name + QStringLiteral(" was not saved.")});
+        QCOMPARE(TestFiles::readBytes(name), old);
+        QCOMPARE(TestFiles::readBytes(backup), backupFits ? old : QByteArray("the backup before"));
+    }
+
+    // The grid file cannot be written (read-only, or immutable for the superuser): the user
+    // reads the system's reason.
+    void anUnwritableFileGivesTheSystemsReason()
+    {
+        const QString name = path(QStringLiteral("grid.txt"));
+        QVERIFY(TestFiles::writeBytes(name, "kept"));
+        grid->AutoBackup = false;
+        TestFiles::UnwritableFile unwritable(name);
+        if (!unwritable.made())
+            QSKIP("this file system keeps no immutable flag");
+        ModalScript script;
+        QVERIFY(!grid->SaveToFile(name));
+        QCOMPARE(script.messages(), QStringList{name + QStringLiteral(" could not be written: ")
+                                                + QString::fromLocal8Bit(std::strerror(unwritable.error()))});
+        QCOMPARE(TestFiles::readBytes(name), QByteArray("kept"));
+    }
+
+    // A backup name that is a link to a file elsewhere: the link gives way to the backup, the
+    // file it pointed to is not written.
+    void theBackupReplacesALinkOfItsName()
+    {
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("grids")));
+        const QString name = path(QStringLiteral("grids/grid"));
+        const QString victim = path(QStringLiteral("victim.txt"));
+        QVERIFY(TestFiles::writeBytes(name, "old grid"));
+        QVERIFY(TestFiles::writeBytes(victim, "outside"));
+        QVERIFY(QFile::link(QStringLiteral("../victim.txt"), name + QStringLiteral("BAK")));
+        QVERIFY(grid->SaveToFile(name));
+        QVERIFY(!QFileInfo(name + QStringLiteral("BAK")).isSymLink());
+        QCOMPARE(TestFiles::readBytes(name + QStringLiteral("BAK")), QByteArray("old grid"));
+        QCOMPARE(TestFiles::readBytes(victim), QByteArray("outside"));
     }
 
     void loadingMissingEmptyAndBrokenFiles()

@@ -1,12 +1,19 @@
 #include "platform/TextFiles.h"
 
+#include "FullDisk.h"
 #include "TestFiles.h"
+#include "UnwritableFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -246,4 +253,145 @@ TEST(ProgramTextFile, ReplacingAFileKeepsItsPermissionsAndLinks)
     QByteArray bytes;
     ASSERT_TRUE(readWholeFile(file, bytes));
     EXPECT_EQ(bytes, QByteArray("through the link"));
+}
+
+namespace {
+
+QString reasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The names in a folder, hidden ones included: what a failed write may not leave behind.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// A disk that fills part way through a write: the sizes around the write buffer and the copy's
+// blocks, with no room at all and with room for the first 4096 bytes. Every write either gives
+// the whole new file or fails with the system's reason and leaves the old bytes.
+TEST(AtomicWriter, AFullDiskFailsTheWriteAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.htm"));
+    const QString source = dir.filePath(QStringLiteral("source.bin"));
+    const QByteArray old = "the old page, as it was";
+    for (const rlim_t room : {rlim_t(0), rlim_t(4096)}) {
+        for (const int size : {1, 10, 4096, 5000, 8192, 16384, 16385, 33000, 200000}) {
+            SCOPED_TRACE(QStringLiteral("%1 bytes, room for %2").arg(size).arg(room).toStdString());
+            ASSERT_TRUE(TestFiles::writeBytes(file, old));
+            ASSERT_TRUE(TestFiles::writeBytes(source, QByteArray(size, 'n')));
+            const QStringList before = entriesOf(dir.path());
+            const bool fits = rlim_t(size) <= room;
+            QString written, copied;
+            bool wrote = false, copy = false;
+            {
+                TestFiles::FullDisk full(room);
+                ASSERT_TRUE(full.made());
+                wrote = writeFileAtomically(file, QByteArray(size, 'w'), &written);
+            }
+            EXPECT_EQ(wrote, fits);
+            EXPECT_EQ(TestFiles::readBytes(file), fits ? QByteArray(size, 'w') : old);
+            ASSERT_TRUE(TestFiles::writeBytes(file, old));
+            {
+                TestFiles::FullDisk full(room);
+                copy = copyFileAtomically(source, file, &copied);
+            }
+            EXPECT_EQ(copy, fits);
+            EXPECT_EQ(TestFiles::readBytes(file), fits ? QByteArray(size, 'n') : old);
+            if (!fits) {
+                EXPECT_EQ(written, reasonOf(EFBIG));
+                EXPECT_EQ(copied, reasonOf(EFBIG));
+            }
+            EXPECT_EQ(entriesOf(dir.path()), before);   // no temporary file left behind
+        }
+    }
+    // Nothing to write fits on any disk.
+    TestFiles::FullDisk full(0);
+    EXPECT_TRUE(writeFileAtomically(file, QByteArray()));
+}
+
+// The same on a real file system that has filled up (a small tmpfs, which only the superuser
+// can mount).
+TEST(AtomicWriter, AFilledFileSystemFailsTheWriteAndKeepsTheOldFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs the superuser";
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    const QString file = dir.filePath(QStringLiteral("page.htm"));
+    const QByteArray old(880, 'o');
+    ASSERT_TRUE(TestFiles::writeBytes(file, old));
+    // Fill what is left.
+    {
+        QFile filler(dir.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    for (const int size : {10, 880, 5000, 33000}) {
+        QString error;
+        EXPECT_FALSE(writeFileAtomically(file, QByteArray(size, 'n'), &error)) << size;
+        EXPECT_EQ(error, reasonOf(ENOSPC)) << size;
+        EXPECT_EQ(TestFiles::readBytes(file), old) << size;
+    }
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList{QStringLiteral("filler"), QStringLiteral("page.htm")}));
+}
+
+// A file that may not be written is refused with the reason the system gives.
+TEST(AtomicWriter, AFileThatMayNotBeWrittenGivesTheSystemsReason)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("grid.txt"));
+    ASSERT_TRUE(TestFiles::writeBytes(file, "kept"));
+    TestFiles::UnwritableFile unwritable(file);
+    if (!unwritable.made())
+        GTEST_SKIP() << "this file system keeps no immutable flag";
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(file, "new", &error));
+    EXPECT_EQ(error, reasonOf(unwritable.error()));
+    EXPECT_EQ(TestFiles::readBytes(file), QByteArray("kept"));
+}
+
+// A copy or a backup whose name is a link to a file elsewhere replaces the link and leaves that
+// file alone; only a write told to follow the link reaches it.
+TEST(AtomicWriter, ALinkIsReplacedAsAnEntryUnlessItIsToBeFollowed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("page")));
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    const QString source = dir.filePath(QStringLiteral("b.gif"));
+    ASSERT_TRUE(TestFiles::writeBytes(victim, "outside the page's folder"));
+    ASSERT_TRUE(TestFiles::writeBytes(source, "GIF89a picture"));
+    const QString copied = dir.filePath(QStringLiteral("page/b.gif"));
+    const QString backup = dir.filePath(QStringLiteral("page/gridBAK"));
+    const QString dangling = dir.filePath(QStringLiteral("page/gone.gif"));
+    const QString chosen = dir.filePath(QStringLiteral("page/chosen.htm"));
+    for (const QString &link : {copied, backup, chosen})
+        ASSERT_TRUE(QFile::link(QStringLiteral("../victim.txt"), link));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../nowhere/gone.gif"), dangling));
+
+    QString error;
+    EXPECT_TRUE(copyFileAtomically(source, copied, &error)) << error.toStdString();
+    EXPECT_TRUE(copyFileAtomically(source, dangling, &error)) << error.toStdString();
+    EXPECT_TRUE(writeFileAtomically(backup, "old grid", &error, LinkEntry::Replace)) << error.toStdString();
+    for (const QString &entry : {copied, dangling, backup})
+        EXPECT_FALSE(QFileInfo(entry).isSymLink()) << entry.toStdString();
+    EXPECT_EQ(TestFiles::readBytes(copied), QByteArray("GIF89a picture"));
+    EXPECT_EQ(TestFiles::readBytes(dangling), QByteArray("GIF89a picture"));
+    EXPECT_EQ(TestFiles::readBytes(backup), QByteArray("old grid"));
+    EXPECT_EQ(TestFiles::readBytes(victim), QByteArray("outside the page's folder"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+
+    // A name the user chose in Save as: the file behind the link gets the text.
+    EXPECT_TRUE(writeFileAtomically(chosen, "saved through the link", &error, LinkEntry::Follow));
+    EXPECT_TRUE(QFileInfo(chosen).isSymLink());
+    EXPECT_EQ(TestFiles::readBytes(victim), QByteArray("saved through the link"));
+    EXPECT_EQ(entriesOf(dir.filePath(QStringLiteral("page"))),
+              (QStringList{QStringLiteral("b.gif"), QStringLiteral("chosen.htm"), QStringLiteral("gone.gif"),
+                           QStringLiteral("gridBAK")}));
 }

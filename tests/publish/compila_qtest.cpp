@@ -2,6 +2,7 @@
 // the close and exit questions, saving and opening publication files, and the Publication
 // menu's enabling.
 #include "QtTestMain.h"
+#include "FullDisk.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -62,9 +66,7 @@ private:
     }
     void select(Tcompilar *w, const QList<int> &rows)
     {
-        w->DsTList->clearSelection();
-        for (int r : rows)
-            w->DsTList->item(r)->setSelected(true);
+        w->selectArticles(rows);
     }
 
 private slots:
@@ -111,7 +113,7 @@ private slots:
         QCOMPARE(w->TabSet1->count(), 2);
         QCOMPARE(w->TabSet1->tabText(0), QStringLiteral("Articles"));
         QCOMPARE(w->TabSet1->tabText(1), QStringLiteral("Options"));
-        QCOMPARE(w->DsTList->count(), 0);
+        QCOMPARE(w->DsTList->model()->rowCount(), 0);
         QCOMPARE(w->DsTList->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(w->options(), PubOptions{});
         QCOMPARE(w->cache->text(), QStringLiteral("5"));
@@ -184,7 +186,7 @@ private slots:
         fill(w, {"1", "2", "3", "4", "5", "6"}, {2, 5});
         w->UpBut->click();
         QCOMPARE(w->articles(), (QStringList{"1", "2", "3", "4", "6", "5"}));
-        QVERIFY(w->DsTList->item(4)->isSelected());
+        QCOMPARE(w->selectedArticles(), (QList<int>{2, 4}));
         QVERIFY(publicationModified);
 
         publicationModified = false;
@@ -196,8 +198,7 @@ private slots:
         select(w, {1, 5});
         w->DownBut->click();
         QCOMPARE(w->articles(), (QStringList{"1", "3", "2", "4", "6", "5"}));
-        QVERIFY(w->DsTList->item(2)->isSelected());
-        QVERIFY(w->DsTList->item(5)->isSelected());
+        QCOMPARE(w->selectedArticles(), (QList<int>{2, 5}));
     }
 
     void cutPasteUnlist()
@@ -418,6 +419,41 @@ private slots:
         QVERIFY(publicationModified);
     }
 
+    // A publication saved over itself on a disk that fills: the old file stays whole, the
+    // user reads which file and why, the publication stays modified and the close question
+    // keeps the window open.
+    void fullDiskSaveKeepsThePublication()
+    {
+        const QString file = tmp("book.pub");
+        const QByteArray old = "[NAME]\r\nBook\r\n[PAGES]\r\na.htm\r\n";
+        writeFile(file, old);
+        script->answerFile(file);
+        main->Openpub1->trigger();
+        Tcompilar *w = compilar;
+        QVERIFY(w);
+        w->_print->setChecked(true);
+        const QString failed = QStringLiteral("The file ") + file + QStringLiteral(" could not be written: ")
+            + QString::fromLocal8Bit(std::strerror(EFBIG));
+        {
+            TestFiles::FullDisk full;
+            QVERIFY(full.made());
+            main->SavePub1->trigger();
+            QCOMPARE(script->messages(), QStringList{failed});
+            QCOMPARE(readAll(file), old);
+            QVERIFY(publicationModified);
+            QVERIFY(main->SavePub1->isEnabled());
+            script->answer(Modal::Answer::Yes, QStringLiteral("Save the changes to pub?"));
+            QVERIFY(!w->close());
+        }
+        QCOMPARE(script->messages().size(), 3);
+        QCOMPARE(script->messages().last(), failed);
+        QCOMPARE(readAll(file), old);
+        QVERIFY(compilar == w);
+        main->SavePub1->trigger();
+        QCOMPARE(readAll(file), writePub(w->publication()));
+        QVERIFY(!publicationModified);
+    }
+
     void openReadsTheFile()
     {
         const QString file = tmp("Pubs.PUB");
@@ -518,8 +554,8 @@ private slots:
         QVERIFY(written.startsWith(QByteArray("\xFF\xFE[\0N\0A\0M\0E\0]\0\r\0\n\0W\0\r\0\n\0", 24)));
     }
 
-    // A publication file that is a pipe or a link to a device is not opened: a beep, and the
-    // window stays as a new one.
+    // A publication file that is a pipe or a link to a device is not opened: the warning the
+    // page opening gives such a file, and the window stays as a new one.
     void pipeOrDeviceIsNoPublication()
     {
         TestFiles::GuardedFifo pipe(tmp("pipe.pub"));
@@ -527,10 +563,13 @@ private slots:
         QVERIFY(QFile::link("/dev/zero", tmp("zero.pub")));
         for (const char *name : {"pipe.pub", "zero.pub"}) {
             script->answerFile(tmp(name));
+            script->answer(Modal::Answer::Ok, QStringLiteral(" not exists"));
             main->Openpub1->trigger();
             QVERIFY(compilar);
             QCOMPARE(compilar->saveFileName, QStringLiteral("none"));
             QVERIFY(!main->CopFil1->isEnabled());
+            QCOMPARE(script->messages().last(), QString::fromLatin1(name).toUpper() + QStringLiteral(" not exists"));
+            QCOMPARE(script->shown().last().kind, Modal::Kind::Warning);
         }
         QVERIFY(pipe.finish());
     }
