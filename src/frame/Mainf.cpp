@@ -442,8 +442,10 @@ void TMain::showEvent(QShowEvent *e)
     if (m_firstShow) {
         m_firstShow = false;
         QTimer::singleShot(0, this, [this] {
-            // Memo1 is never shown: loading a font for it need not delay the first paint.
-            Memo1->setFont(QFont(QStringLiteral("Courier New")));
+            // Memo1 is never shown: loading a font for it need not delay the first paint. It
+            // has the editing windows' size too, so that opening the first page finds their
+            // font loaded.
+            Memo1->setFont(QFont(QStringLiteral("Courier New"), editorFontSize));
             if (firstPaint)
                 guarded([this] { FormPaint(); });
         });
