@@ -6,14 +6,29 @@
 //   largepage_bench [rounds] [--quick]
 //
 // Run it under a display (xvfb-run -a -s "-screen 0 1280x1024x24"); without one the program
-// and the floor run offscreen and the peer is left out.
+// and the floor run offscreen, and the peer and the typing through the window system are left
+// out.
 //
-// Figures: CPU per typed key, per paste of one line and per Undo in the middle of a page;
-// the time until an opened page is shown and painted ("settled"), the peak memory of the
-// process, and the longest moment the program did not answer while the page opened.
+// Opening is timed twice:
+// - from process start: the program starts with the page on its command line, as a user
+//   starts it, and the clock runs from the start of the process until the whole text is in and
+//   painted; the floor's clock runs from the start of its process too. The program's size box
+//   (above 32,700 bytes) is the real box, answered as soon as it has painted; its time is
+//   printed apart as well.
+// - in a running program: both windows exist and have painted; the program's clock starts when
+//   it opens the page (File > Open once the file is chosen), the floor's when it reads the file.
+// Peak memory is the whole process's high-water mark, taken when the page has settled; the
+// memory held is what the process holds at that moment.
+//
+// Keys are sent with sendEvent and a forced repaint (CPU per key; the first key after the
+// opening on its own, and the worst), and, under X, typed through the window system with the
+// XTest extension (the wall time from the key going to the X server to the end of the
+// editor's paint).
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
+#include "markup/Metac.h"
+#include "platform/Application.h"
 #include "platform/Modal.h"
 
 #include <QApplication>
@@ -23,8 +38,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -34,21 +52,66 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#ifdef VELORIN_BENCH_XTEST
+// The X side of the typing run, at the end of this file, away from Qt's names: a connection of
+// its own to the X server, and one key ("a", or Enter) pressed and released through XTest.
+namespace xkeys {
+void *open();
+void type(void *display, bool enter);
+void close(void *display);
+} // namespace xkeys
+#endif
+
 namespace {
 
-// Answers the size information box that a page this large brings up.
-class OkToEverything : public Modal::Handler {
+// The real message boxes, timed: how long the size box keeps the user.
+class BoxClock : public Modal::Handler {
 public:
-    Modal::Answer message(QWidget *, const QString &, const QString &, Modal::Kind, Modal::Buttons) override
+    BoxClock() : m_real(Modal::handler()) {}
+    Modal::Answer message(QWidget *parent, const QString &caption, const QString &text, Modal::Kind kind,
+                          Modal::Buttons buttons) override
     {
-        return Modal::Answer::Ok;
+        QElapsedTimer t;
+        t.start();
+        const Modal::Answer a = m_real.message(parent, caption, text, kind, buttons);
+        ms += double(t.nsecsElapsed()) / 1e6;
+        return a;
     }
-    bool input(QWidget *, const QString &, const QString &, QString &) override { return false; }
-    Modal::FileAnswer file(QWidget *, const Modal::FileRequest &) override { return {}; }
-    bool color(QWidget *, QColor &) override { return false; }
-    bool font(QWidget *, QFont &) override { return false; }
-    bool print(QWidget *, QPrinter &) override { return false; }
-    bool dialog(QDialog &) override { return false; }
+    bool input(QWidget *p, const QString &c, const QString &pr, QString &v) override { return m_real.input(p, c, pr, v); }
+    Modal::FileAnswer file(QWidget *p, const Modal::FileRequest &r) override { return m_real.file(p, r); }
+    bool color(QWidget *p, QColor &c) override { return m_real.color(p, c); }
+    bool font(QWidget *p, QFont &f) override { return m_real.font(p, f); }
+    bool print(QWidget *p, QPrinter &pr) override { return m_real.print(p, pr); }
+    bool dialog(QDialog &d) override { return m_real.dialog(d); }
+    double ms = 0;
+
+private:
+    Modal::Handler &m_real;
+};
+
+// Presses a message box's default button as soon as the box has painted, as a user who has
+// read it at a glance would.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            if (auto *box = qobject_cast<QMessageBox *>(static_cast<QWidget *>(o)->window())) {
+                if (!m_answering.contains(box)) {
+                    m_answering << box;
+                    QTimer::singleShot(0, box, [box] {
+                        if (QAbstractButton *b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0))
+                            b->click();
+                    });
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QMessageBox *> m_answering;
 };
 
 qint64 statusKb(qint64 pid, const char *field)
@@ -108,7 +171,7 @@ QByteArray makeLine(qint64 size, bool blanks)
     return line;
 }
 
-// Waits for the first paint of `w` after `since`.
+// Notes a paint of the watched widget.
 class PaintWatch : public QObject {
 public:
     bool painted = false;
@@ -138,9 +201,16 @@ private:
     qint64 m_last = 0;
 };
 
+void waitUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// What a child holds: the program's main window or the floor's.
 struct Child {
-    QApplication *app;
-    OkToEverything answers;
+    BoxClock box;
+    BoxAnswerer answerer;
     TMain *main = nullptr;
     QMainWindow *floorWindow = nullptr;
     QPlainTextEdit *floorEdit = nullptr;
@@ -153,19 +223,82 @@ QPlainTextEdit *editorOf(Child &c)
     return c.main->activeEditor() ? c.main->activeEditor()->Memo1 : nullptr;
 }
 
-// Opens the file in the program or the floor; prints "settled-ms peak-kb gap-ms".
-bool open(Child &c, const QString &kind, const QString &file, bool print)
+// The program's main window, made as the program makes it; `page` is its command line.
+void makeMain(Child &c, const QString &page)
 {
+    Application::setApplicationName(QStringLiteral("Velorin HTML 1.4"));
+    Application::setApplicationDisplayName(QStringLiteral("Velorin HTML 1.4"));
+    Modal::install(&c.box);
+    initMainGlobals();
+    c.main = new TMain;
+    if (!page.isEmpty())
+        c.main->commandLine = {page};
+    recFiles = new TrecFiles(c.main);
+    c.main->metacaracteres = new Tmetacaracteres(c.main);
+    c.main->show();
+}
+
+// The floor's window, as large as the program's; with a file, its text is in before it shows.
+void makeFloor(Child &c, const QString &file, PaintWatch *paint)
+{
+    c.floorWindow = new QMainWindow;
+    c.floorEdit = new QPlainTextEdit(c.floorWindow);
+    c.floorWindow->setCentralWidget(c.floorEdit);
+    if (QScreen *sc = c.floorWindow->screen())
+        c.floorWindow->setGeometry(sc->availableGeometry());
+    if (!file.isEmpty()) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly))
+            c.floorEdit->setPlainText(QString::fromUtf8(f.readAll()));
+    }
+    if (paint)
+        c.floorEdit->viewport()->installEventFilter(paint);
+    c.floorWindow->show();
+}
+
+// Waits until the program's page is wholly in and painted.
+void waitSettled(Child &c)
+{
+    waitUntil([&] { return c.main->activeEditor() && !c.main->activeEditor()->isLoading(); });
     PaintWatch paint;
+    QWidget *viewport = c.main->activeEditor()->Memo1->viewport();
+    viewport->installEventFilter(&paint);
+    viewport->update();
+    waitUntil([&] { return paint.painted; });
+    viewport->removeEventFilter(&paint);
+}
+
+// From process start: the program starts with the page on its command line, the floor loads
+// it before it shows. Prints "settled box-ms peak-kb gap-ms held-kb" once the page is in and
+// painted (held: the memory the process holds then); the parent's clock stops at that line.
+void fromStart(Child &c, const QString &kind, const QString &file)
+{
+    GapWatch gaps;
+    gaps.start();
+    if (kind == QLatin1String("velorin")) {
+        makeMain(c, file);
+        waitSettled(c);
+    } else {
+        PaintWatch paint;
+        makeFloor(c, file, &paint);
+        waitUntil([&] { return paint.painted; });
+    }
+    gaps.tick();
+    std::printf("settled %.1f %lld %lld %lld\n", c.box.ms, statusKb(0, "VmHWM:"), gaps.maxGap, statusKb(0, "VmRSS:"));
+}
+
+// In a running program: both windows exist and have painted, then the page is opened. Prints
+// "settled-ms box-ms peak-kb gap-ms" when `print`.
+void inRunning(Child &c, const QString &kind, const QString &file, bool print)
+{
     GapWatch gaps;
     QElapsedTimer t;
     if (kind == QLatin1String("velorin")) {
-        Modal::install(&c.answers);
-        initMainGlobals();
-        c.main = new TMain;
-        recFiles = new TrecFiles(c.main);
-        c.main->resize(1000, 700);
-        c.main->show();
+        makeMain(c, QString());
+        PaintWatch shown;
+        c.main->installEventFilter(&shown);
+        waitUntil([&] { return shown.painted; });
+        c.main->removeEventFilter(&shown);
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
         QTimer::singleShot(0, c.main, [&] {
@@ -173,34 +306,28 @@ bool open(Child &c, const QString &kind, const QString &file, bool print)
             t.start();
             c.main->OpenHTM(file);
         });
-        // Settled: the whole text is in and painted.
-        while (!c.main->activeEditor() || c.main->activeEditor()->isLoading())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        c.main->activeEditor()->Memo1->viewport()->installEventFilter(&paint);
-        c.main->activeEditor()->Memo1->viewport()->update();
+        waitSettled(c);
     } else {
+        PaintWatch shown;
+        makeFloor(c, QString(), &shown);
+        waitUntil([&] { return shown.painted; });
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        PaintWatch paint;
+        c.floorEdit->viewport()->installEventFilter(&paint);
         QTimer::singleShot(0, [&] {
             gaps.start();
             t.start();
             QFile f(file);
-            if (!f.open(QIODevice::ReadOnly))
-                return;
-            c.floorWindow = new QMainWindow;
-            c.floorEdit = new QPlainTextEdit(c.floorWindow);
-            c.floorWindow->setCentralWidget(c.floorEdit);
-            c.floorWindow->resize(1000, 700);
-            c.floorEdit->setPlainText(QString::fromUtf8(f.readAll()));
-            c.floorEdit->viewport()->installEventFilter(&paint);
-            c.floorWindow->show();
+            if (f.open(QIODevice::ReadOnly))
+                c.floorEdit->setPlainText(QString::fromUtf8(f.readAll()));
         });
+        waitUntil([&] { return paint.painted && t.isValid(); });
     }
-    while (!paint.painted)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const qint64 ms = t.elapsed();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
     gaps.tick();
     if (print)
-        std::printf("%lld %lld %lld\n", ms, statusKb(0, "VmHWM:"), gaps.maxGap);
-    return true;
+        std::printf("%.1f %.1f %lld %lld\n", ms, c.box.ms, statusKb(0, "VmHWM:"), gaps.maxGap);
 }
 
 void settle(QPlainTextEdit *memo)
@@ -209,35 +336,51 @@ void settle(QPlainTextEdit *memo)
     memo->viewport()->repaint();
 }
 
-// CPU per typed key, per paste of one line and per Undo, in the middle of the page.
-void keys(Child &c, const QString &kind, const QString &file)
+// The caret in the middle of the page, shown, with the keyboard focus.
+QPlainTextEdit *caretInMiddle(Child &c)
 {
-    open(c, kind, file, false);
     QPlainTextEdit *memo = editorOf(c);
-    Tedicion *ed = c.main ? c.main->activeEditor() : nullptr;
+    memo->window()->activateWindow();
     memo->setFocus();
     QTextCursor cur(memo->document());
     cur.setPosition(memo->document()->characterCount() / 2);
     memo->setTextCursor(cur);
     memo->ensureCursorVisible();
     settle(memo);
+    return memo;
+}
+
+// CPU per typed key, per paste of one line and per Undo, in the middle of the page; the first
+// key after the opening, the Enter that then splits the line, and the worst key on their own.
+void keys(Child &c, const QString &kind, const QString &file)
+{
+    inRunning(c, kind, file, false);
+    QPlainTextEdit *memo = caretInMiddle(c);
+    Tedicion *ed = c.main ? c.main->activeEditor() : nullptr;
+    auto press = [&](Qt::Key k, const QString &text) {
+        const double at = cpuMs();
+        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(memo, &down);
+        QCoreApplication::sendEvent(memo, &up);
+        settle(memo);
+        return cpuMs() - at;
+    };
+    const double first = press(Qt::Key_B, QStringLiteral("b"));
+    double worst = first;
     // Slow keys (a very long line) are measured fewer times.
-    double at = cpuMs();
-    {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-        QCoreApplication::sendEvent(memo, &press);
-        settle(memo);
-    }
-    const int n = cpuMs() - at > 100 ? 3 : 20;
-    at = cpuMs();
+    const int n = first > 100 ? 3 : 20;
+    double total = 0;
     for (int i = 0; i < n; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QCoreApplication::sendEvent(memo, &press);
-        QCoreApplication::sendEvent(memo, &release);
-        settle(memo);
+        const double one = press(Qt::Key_A, QStringLiteral("a"));
+        total += one;
+        worst = qMax(worst, one);
     }
-    const double key = (cpuMs() - at) / n;
+    // Then Enter splits the line just typed into.
+    const double enter = press(Qt::Key_Return, QStringLiteral("\r"));
+    worst = qMax(worst, enter);
+    double at = 0;
+    const double key = total / n;
     QApplication::clipboard()->setText(QStringLiteral("<P>A pasted line of text</P>\n"));
     // The first paste after the opening is timed on its own.
     at = cpuMs();
@@ -265,8 +408,65 @@ void keys(Child &c, const QString &kind, const QString &file)
         settle(memo);
     }
     const double undo = (cpuMs() - at) / n;
-    std::printf("%.2f %.2f %.2f %.2f\n", key, paste, undo, firstPaste);
+    std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", key, paste, undo, firstPaste, first, worst, enter);
 }
+
+#ifdef VELORIN_BENCH_XTEST
+// Keys typed through the window system: each goes to the X server as a real key press and
+// release (XTest), and is timed until the editor has painted it. Prints "first median worst"
+// in milliseconds of wall time over twenty letters and the Enter that follows them.
+bool typed(Child &c, const QString &kind, const QString &file)
+{
+    inRunning(c, kind, file, false);
+    QPlainTextEdit *memo = caretInMiddle(c);
+    void *dpy = xkeys::open();
+    if (!dpy)
+        return false;
+    // No window manager under Xvfb: the window is made active before it takes keys.
+    QElapsedTimer wait;
+    wait.start();
+    waitUntil([&] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return (memo->window()->isActiveWindow() && memo->hasFocus()) || wait.elapsed() > 5000;
+    });
+    if (!memo->hasFocus())
+        return false;
+    int changes = 0;
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [&] { ++changes; });
+    PaintWatch paint;
+    memo->viewport()->installEventFilter(&paint);
+    QList<double> times;
+    // Twenty letters, then Enter in the line they went into.
+    for (int i = 0; i < 21; ++i) {
+        const int before = changes;
+        QElapsedTimer t;
+        t.start();
+        xkeys::type(dpy, i == 20);
+        // The key is in once the text changed; it is seen once the editor painted after that.
+        waitUntil([&] {
+            if (changes == before) {
+                paint.painted = false;
+                return t.elapsed() > 10000;
+            }
+            return paint.painted;
+        });
+        if (changes == before)
+            return false;
+        times << double(t.nsecsElapsed()) / 1e6;
+        // A pause between keys, as between a person's key strokes.
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 30)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    xkeys::close(dpy);
+    const double first = times.first();
+    QList<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("%.2f %.2f %.2f\n", first, sorted.at(sorted.size() / 2), sorted.last());
+    return true;
+}
+#endif
 
 int child(const QString &what, const QString &kind, const QString &file)
 {
@@ -275,31 +475,59 @@ int child(const QString &what, const QString &kind, const QString &file)
     int argc = 1;
     char name[] = "largepage_bench";
     char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    Child c{&app};
-    if (what == QLatin1String("open"))
-        open(c, kind, file, true);
+    // The program's own application object for the program, a plain one for the floor.
+    std::unique_ptr<QApplication> app(kind == QLatin1String("velorin") ? new Application(argc, argv)
+                                                                        : new QApplication(argc, argv));
+    Child c;
+    bool ok = true;
+    if (what == QLatin1String("start"))
+        fromStart(c, kind, file);
+    else if (what == QLatin1String("open"))
+        inRunning(c, kind, file, true);
+#ifdef VELORIN_BENCH_XTEST
+    else if (what == QLatin1String("typed"))
+        ok = typed(c, kind, file);
+#endif
     else
         keys(c, kind, file);
     std::fflush(stdout);
     // The figures are out; the process ends without taking the windows down one by one.
-    std::_Exit(0);
+    std::_Exit(ok ? 0 : 1);
 }
 
 using Figures = QList<double>;
 
-// Runs one child; empty figures when it failed or ran out of time.
+// Runs one child; empty figures when it failed or ran out of time. A child that prints
+// "settled ..." is timed from its start to that line, and the time comes first.
 Figures run(const QString &self, const QString &what, const QString &kind, const QString &file, int timeoutMs)
 {
     QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
     p.start(self, {QStringLiteral("--child"), what, kind, file});
-    if (!p.waitForFinished(timeoutMs)) {
+    Figures out;
+    QByteArray text;
+    double settledMs = -1;
+    while (p.state() != QProcess::NotRunning && t.elapsed() < timeoutMs) {
+        p.waitForReadyRead(100);
+        text += p.readAllStandardOutput();
+        if (settledMs < 0 && text.startsWith("settled ") && text.contains('\n'))
+            settledMs = double(t.nsecsElapsed()) / 1e6;
+    }
+    if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished();
         return {};
     }
-    Figures out;
-    for (const QByteArray &part : p.readAllStandardOutput().trimmed().split(' '))
+    text += p.readAllStandardOutput();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || text.trimmed().isEmpty())
+        return {};
+    if (text.startsWith("settled ")) {
+        out << settledMs;
+        text = text.mid(8);
+    }
+    for (const QByteArray &part : text.trimmed().split(' '))
         out << part.toDouble();
     return out;
 }
@@ -370,16 +598,19 @@ QString cell(const Figures &f, int i, const char *unit, double scale = 1)
     return QString::number(f.at(i) * scale, 'f', f.at(i) * scale < 10 ? 1 : 0) + QLatin1String(unit);
 }
 
-QString ratio(const Figures &a, const Figures &b, int i)
+QString ratio(const Figures &a, const Figures &b, int i, int j = -1)
 {
-    if (a.size() <= i || b.size() <= i || b.at(i) <= 0)
+    if (j < 0)
+        j = i;
+    if (a.size() <= i || b.size() <= j || b.at(j) <= 0)
         return QStringLiteral("—");
-    return QString::number(a.at(i) / b.at(i), 'f', 2);
+    return QString::number(a.at(i) / b.at(j), 'f', 2);
 }
 
-void row(const char *name, const QString &v, const QString &f, const QString &p, const QString &r)
+void row(const QByteArray &name, const QString &v, const QString &f, const QString &p, const QString &r)
 {
-    std::printf("| %-46s | %12s | %12s | %12s | %14s |\n", name, qPrintable(v), qPrintable(f), qPrintable(p), qPrintable(r));
+    std::printf("| %-50s | %12s | %12s | %12s | %16s |\n", name.constData(), qPrintable(v), qPrintable(f), qPrintable(p), qPrintable(r));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -392,7 +623,13 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int rounds = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 5;
     const bool quick = args.contains(QStringLiteral("--quick"));
-    const bool peer = !qEnvironmentVariableIsEmpty("DISPLAY") && !QStandardPaths::findExecutable(QStringLiteral("featherpad")).isEmpty();
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool peer = display && !QStandardPaths::findExecutable(QStringLiteral("featherpad")).isEmpty();
+#ifdef VELORIN_BENCH_XTEST
+    const bool xtest = display;
+#else
+    const bool xtest = false;
+#endif
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("home"));
     QDir().mkpath(home);
@@ -405,16 +642,19 @@ int main(int argc, char **argv)
     const QString self = QCoreApplication::applicationFilePath();
     const int limit = 120000;
 
-    std::printf("Large pages, median of %d rounds%s\n\n", rounds, peer ? "" : " (no display or no FeatherPad: the peer is left out)");
+    std::printf("Large pages, median of %d rounds, each case in a fresh process%s%s\n\n", rounds,
+                peer ? "" : "; FeatherPad left out (no display or not installed)",
+                xtest ? "" : "; no typing through the window system (no display, or built without XTest)");
     row("case", QStringLiteral("Velorin"), QStringLiteral("floor"), QStringLiteral("FeatherPad"), QStringLiteral("Velorin/floor"));
-    std::printf("|%s|%s|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(14, '-').constData(),
-                QByteArray(14, '-').constData(), QByteArray(14, '-').constData(), QByteArray(16, '-').constData());
+    std::printf("|%s|%s|%s|%s|%s|\n", QByteArray(52, '-').constData(), QByteArray(14, '-').constData(),
+                QByteArray(14, '-').constData(), QByteArray(14, '-').constData(), QByteArray(18, '-').constData());
 
-    struct Page { const char *label; QString file; };
-    const QList<Page> pages = {{"10 MB", write(QStringLiteral("p10.htm"), makePage(10 << 20))},
+    struct Page { QByteArray label; QString file; };
+    const QList<Page> pages = {{"1 MB", write(QStringLiteral("p1.htm"), makePage(1 << 20))},
+                               {"10 MB", write(QStringLiteral("p10.htm"), makePage(10 << 20))},
                                {"50 MB", write(QStringLiteral("p50.htm"), makePage(50 << 20))}};
     const QString empty = write(QStringLiteral("empty.htm"), QByteArray());
-    // The peer's own start, taken off its open times.
+    // The peer's own start, taken off its times in a running program.
     double peerStart = 0;
     if (peer) {
         QList<Figures> r;
@@ -422,11 +662,13 @@ int main(int argc, char **argv)
             r << runPeer(empty, home, limit);
         peerStart = medians(r).value(0);
     }
-    auto peerOpen = [&](const QString &file) {
+    auto peerOpen = [&](const QString &file, int n) {
         QList<Figures> r;
-        for (int i = 0; peer && i < rounds; ++i)
+        for (int i = 0; peer && i < n; ++i)
             r << runPeer(file, home, limit);
-        Figures f = medians(r);
+        return medians(r);
+    };
+    auto lessStart = [&](Figures f) {
         if (!f.isEmpty())
             f[0] = qMax(0.0, f[0] - peerStart);
         return f;
@@ -437,27 +679,65 @@ int main(int argc, char **argv)
             r << run(self, what, kind, file, limit);
         return medians(r);
     };
+    // The program and the floor take turns, so that both see the same machine.
+    auto both = [&](const QString &what, const QString &file, int n) {
+        QList<Figures> v, f;
+        for (int i = 0; i < n; ++i) {
+            v << run(self, what, QStringLiteral("velorin"), file, limit);
+            f << run(self, what, QStringLiteral("floor"), file, limit);
+        }
+        return std::pair{medians(v), medians(f)};
+    };
+    const QString dash = QStringLiteral("—");
 
     for (const Page &p : pages) {
-        const Figures vk = many(QStringLiteral("keys"), QStringLiteral("velorin"), p.file, rounds);
-        const Figures fk = many(QStringLiteral("keys"), QStringLiteral("floor"), p.file, rounds);
+        const auto [vs, fs] = both(QStringLiteral("start"), p.file, rounds);
+        const auto [vo, fo] = both(QStringLiteral("open"), p.file, rounds);
+        const Figures ps = peerOpen(p.file, rounds);
         const QByteArray l = p.label;
-        row(("CPU per typed key, " + l).constData(), cell(vk, 0, " ms"), cell(fk, 0, " ms"), QStringLiteral("—"), ratio(vk, fk, 0));
-        row(("CPU per paste of one line, " + l).constData(), cell(vk, 1, " ms"), cell(fk, 1, " ms"), QStringLiteral("—"),
-            QStringLiteral("%1 (of key)").arg(ratio(Figures{vk.value(1)}, Figures{fk.value(0)}, 0)));
-        row(("CPU per Undo, " + l).constData(), cell(vk, 2, " ms"), cell(fk, 2, " ms"), QStringLiteral("—"),
-            QStringLiteral("%1 (of key)").arg(ratio(Figures{vk.value(2)}, Figures{fk.value(0)}, 0)));
-        row(("CPU of the first paste after opening, " + l).constData(), cell(vk, 3, " ms"), cell(fk, 3, " ms"), QStringLiteral("—"), ratio(vk, fk, 3));
+        // start: settled, box, peak, gap, held; open: settled, box, peak, gap.
+        row("open " + l + " from process start: settled", cell(vs, 0, " ms"), cell(fs, 0, " ms"), cell(ps, 0, " ms"), ratio(vs, fs, 0));
+        Figures less;
+        if (vs.size() > 1)
+            less = {vs.at(0) - vs.at(1)};
+        row("  the same without the size box's time", cell(less, 0, " ms"), cell(fs, 0, " ms"), dash, ratio(less, fs, 0));
+        row("  of which the size box (shown, painted, answered)", cell(vs, 1, " ms"), dash, dash, dash);
+        row("open " + l + " in a running program: settled", cell(vo, 0, " ms"), cell(fo, 0, " ms"), cell(lessStart(ps), 0, " ms"), ratio(vo, fo, 0));
+        less.clear();
+        if (vo.size() > 1)
+            less = {vo.at(0) - vo.at(1)};
+        row("  the same without the size box's time", cell(less, 0, " ms"), cell(fo, 0, " ms"), dash, ratio(less, fo, 0));
+        row("open " + l + ": peak memory of the process", cell(vs, 2, " MB", 1 / 1024.0), cell(fs, 2, " MB", 1 / 1024.0),
+            cell(ps, 1, " MB", 1 / 1024.0), ratio(vs, fs, 2));
+        row("open " + l + ": memory held once settled", cell(vs, 4, " MB", 1 / 1024.0), cell(fs, 4, " MB", 1 / 1024.0), dash,
+            ratio(vs, fs, 4));
+        row("open " + l + ": longest unresponsive moment", cell(vo, 3, " ms"), cell(fo, 3, " ms"), dash, ratio(vo, fo, 3));
     }
-    for (const Page &p : pages) {
-        const Figures vo = many(QStringLiteral("open"), QStringLiteral("velorin"), p.file, rounds);
-        const Figures fo = many(QStringLiteral("open"), QStringLiteral("floor"), p.file, rounds);
-        const Figures po = peerOpen(p.file);
+
+    for (const Page &p : pages.mid(1)) {
+        const auto [vk, fk] = both(QStringLiteral("keys"), p.file, rounds);
         const QByteArray l = p.label;
-        row(("open " + l + ": settled").constData(), cell(vo, 0, " ms"), cell(fo, 0, " ms"), cell(po, 0, " ms"), ratio(vo, fo, 0));
-        row(("open " + l + ": peak memory").constData(), cell(vo, 1, " MB", 1 / 1024.0), cell(fo, 1, " MB", 1 / 1024.0),
-            cell(po, 1, " MB", 1 / 1024.0), ratio(vo, fo, 1));
-        row(("open " + l + ": longest unresponsive moment").constData(), cell(vo, 2, " ms"), cell(fo, 2, " ms"), QStringLiteral("—"), ratio(vo, fo, 2));
+        // key, paste, undo, first paste, first key, worst key, Enter
+        row("CPU per typed key, " + l, cell(vk, 0, " ms"), cell(fk, 0, " ms"), dash, ratio(vk, fk, 0));
+        row("CPU of the first key after opening, " + l, cell(vk, 4, " ms"), cell(fk, 4, " ms"), dash, ratio(vk, fk, 4));
+        row("CPU of Enter in the line just typed into, " + l, cell(vk, 6, " ms"), cell(fk, 6, " ms"), dash, ratio(vk, fk, 6));
+        row("CPU of the worst key after opening, " + l, cell(vk, 5, " ms"), cell(fk, 5, " ms"), dash, ratio(vk, fk, 5));
+        row("CPU per paste of one line, " + l, cell(vk, 1, " ms"), cell(fk, 1, " ms"), dash,
+            QStringLiteral("%1 (of key)").arg(ratio(vk, fk, 1, 0)));
+        row("CPU per Undo, " + l, cell(vk, 2, " ms"), cell(fk, 2, " ms"), dash,
+            QStringLiteral("%1 (of key)").arg(ratio(vk, fk, 2, 0)));
+        row("CPU of the first paste after opening, " + l, cell(vk, 3, " ms"), cell(fk, 3, " ms"), dash, ratio(vk, fk, 3));
+    }
+
+    if (xtest) {
+        for (const Page &p : {pages.first(), pages.last()}) {
+            const auto [vt, ft] = both(QStringLiteral("typed"), p.file, rounds);
+            const QByteArray l = p.label;
+            // first, median, worst
+            row("typed through X, " + l + ": key to painted, median", cell(vt, 1, " ms"), cell(ft, 1, " ms"), dash, ratio(vt, ft, 1));
+            row("typed through X, " + l + ": the first key", cell(vt, 0, " ms"), cell(ft, 0, " ms"), dash, ratio(vt, ft, 0));
+            row("typed through X, " + l + ": the worst key", cell(vt, 2, " ms"), cell(ft, 2, " ms"), dash, ratio(vt, ft, 2));
+        }
     }
 
     struct Line { const char *label; qint64 size; bool blanks; };
@@ -470,20 +750,43 @@ int main(int argc, char **argv)
         // The slow ones run once: a bare editor word-wraps a long run in time that grows with
         // the square of its length.
         const int n = line.size > (1 << 20) ? 1 : qMin(rounds, 3);
-        const Figures vo = many(QStringLiteral("open"), QStringLiteral("velorin"), file, n);
-        const Figures fo = many(QStringLiteral("open"), QStringLiteral("floor"), file, n);
-        QList<Figures> pr;
-        for (int i = 0; peer && i < n; ++i)
-            pr << runPeer(file, home, limit);
-        Figures po = medians(pr);
-        if (!po.isEmpty())
-            po[0] = qMax(0.0, po[0] - peerStart);
+        const auto [vo, fo] = both(QStringLiteral("open"), file, n);
+        const Figures po = lessStart(peerOpen(file, n));
+        // A floor that did not open the page in time is not asked for keys.
         const Figures vk = many(QStringLiteral("keys"), QStringLiteral("velorin"), file, n);
         const Figures fk = fo.isEmpty() ? Figures{} : many(QStringLiteral("keys"), QStringLiteral("floor"), file, n);
         const QByteArray l = line.label;
-        row((l + ": open").constData(), cell(vo, 0, " ms"), fo.isEmpty() ? QStringLiteral("> 120 s") : cell(fo, 0, " ms"),
+        row(l + ": open", cell(vo, 0, " ms"), fo.isEmpty() ? QStringLiteral("> 120 s") : cell(fo, 0, " ms"),
             peer && po.isEmpty() ? QStringLiteral("> 120 s") : cell(po, 0, " ms"), ratio(vo, fo, 0));
-        row((l + ": CPU per key").constData(), cell(vk, 0, " ms"), cell(fk, 0, " ms"), QStringLiteral("—"), ratio(vk, fk, 0));
+        row(l + ": CPU per key", cell(vk, 0, " ms"), cell(fk, 0, " ms"), dash, ratio(vk, fk, 0));
     }
     return 0;
 }
+
+#ifdef VELORIN_BENCH_XTEST
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+void *xkeys::open()
+{
+    Display *dpy = XOpenDisplay(nullptr);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (dpy && !XTestQueryExtension(dpy, &event, &error, &major, &minor)) {
+        XCloseDisplay(dpy);
+        return nullptr;
+    }
+    return dpy;
+}
+
+void xkeys::type(void *display, bool enter)
+{
+    auto *dpy = static_cast<Display *>(display);
+    const KeyCode code = XKeysymToKeycode(dpy, enter ? XK_Return : XK_a);
+    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+    XFlush(dpy);
+}
+
+void xkeys::close(void *display) { XCloseDisplay(static_cast<Display *>(display)); }
+#endif

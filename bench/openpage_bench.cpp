@@ -1,38 +1,53 @@
 // Opening a 10 MB page in an editing window, side by side with a bare
 // QPlainTextEdit::setPlainText of the same file: time and peak memory of each, in one run.
-// Each measurement runs in a fresh child process so that the peaks do not mix.
+// Each measurement runs in a fresh child process so that the peaks do not mix. Both clocks
+// start once the windows exist; the program's size box is the real box, answered as soon as it
+// has painted, and its time is counted.
 //
 //   openpage_bench [rounds]
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
-#include "platform/Modal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Answers the size information box that a page this large brings up.
-class OkToEverything : public Modal::Handler {
+// Presses the default button of the size box that a page this large brings up, as soon as
+// the box has painted: the box is shown and its time counted, as a user sees it.
+class BoxAnswerer : public QObject {
 public:
-    Modal::Answer message(QWidget *, const QString &, const QString &, Modal::Kind, Modal::Buttons) override
+    BoxAnswerer() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        return Modal::Answer::Ok;
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            if (auto *box = qobject_cast<QMessageBox *>(static_cast<QWidget *>(o)->window())) {
+                if (!m_answering.contains(box)) {
+                    m_answering << box;
+                    QTimer::singleShot(0, box, [box] {
+                        if (QAbstractButton *b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0))
+                            b->click();
+                    });
+                }
+            }
+        }
+        return false;
     }
-    bool input(QWidget *, const QString &, const QString &, QString &) override { return false; }
-    Modal::FileAnswer file(QWidget *, const Modal::FileRequest &) override { return {}; }
-    bool color(QWidget *, QColor &) override { return false; }
-    bool font(QWidget *, QFont &) override { return false; }
-    bool print(QWidget *, QPrinter &) override { return false; }
-    bool dialog(QDialog &) override { return false; }
+
+private:
+    QList<QMessageBox *> m_answering;
 };
 
 qint64 statusKb(const char *field)
@@ -94,8 +109,7 @@ int child(const QString &kind, const QString &file)
         std::printf("%lld %lld\n", ms, statusKb("VmHWM:") - base);
         return 0;
     }
-    OkToEverything answers;
-    Modal::install(&answers);
+    BoxAnswerer answers;
     initMainGlobals();
     auto *main = new TMain;
     recFiles = new TrecFiles(main);
@@ -118,7 +132,6 @@ int child(const QString &kind, const QString &file)
     for (Tedicion *ed : main->editors())
         ed->closeWithoutAsking();
     delete main;
-    Modal::install(nullptr);
     return 0;
 }
 

@@ -434,6 +434,8 @@ bool Tedicion::putNextPart(int chars)
     m_inPart = true;
     if (m_pendingAt == 0 && n == m_pending.size()) {
         Memo1->setPlainText(m_pending);   // the whole page at once
+    } else if (m_pendingAt == 0) {
+        putFirstPart(m_pending.left(n));
     } else {
         QTextCursor c(Memo1->document());
         c.movePosition(QTextCursor::End);
@@ -445,6 +447,42 @@ bool Tedicion::putNextPart(int chars)
         return false;
     endLoading();
     return true;
+}
+
+// The editor keeps the width of the widest line it has laid out and that line's number; when
+// that line is laid out narrower (Enter in a line just typed into) it measures every line of
+// the page again, giving each line it never showed a layout of its own: at 50 MB a fifth of a
+// second and 200 MB, in one key. A page it takes whole it lays out afresh when it first shows
+// it, as a bare editor does. A page that comes in parts goes in so that the widest width is the
+// editor's own width, which no wrapped line passes, and the number kept lies one past the
+// page's last line, where no line is ever laid out: no key measures the page, and no line
+// holds a layout it does not show.
+void Tedicion::putFirstPart(const QString &part)
+{
+    QTextDocument *doc = Memo1->document();
+    // Nothing is laid out on the way (the editor lays out the last lines to size its scroll bar
+    // unless it centres the caret), so that no line is taken for the widest.
+    const bool centred = Memo1->centerOnScroll();
+    Memo1->setCenterOnScroll(true);
+    // Two line breaks, then the second goes: the number kept (0 in the empty document) moves on
+    // with the lines after each break and stays one past the last line when a break at the end
+    // goes.
+    QTextCursor c(doc);
+    c.insertText(QStringLiteral("\n\n"));
+    c.setPosition(1);
+    c.deleteChar();
+    // The editor's width as the widest: laying out again, as after a change of width, costs
+    // nothing in two empty lines.
+    const QPlainTextEdit::LineWrapMode wrap = Memo1->lineWrapMode();
+    Memo1->setLineWrapMode(wrap == QPlainTextEdit::NoWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    Memo1->setLineWrapMode(wrap);
+    // The part goes in before the break that is left, and then that break goes; the later parts
+    // move the number on as they come.
+    c.setPosition(0);
+    c.insertText(part);
+    c.deleteChar();
+    Memo1->setCenterOnScroll(centred);
+    Memo1->setTextCursor(QTextCursor(doc));
 }
 
 void Tedicion::nextTurn()

@@ -320,6 +320,7 @@ private:
     std::function<void()> m_done;
     bool m_inPart = false;     // a part of the page is going in
     void takePrepared();
+    void putFirstPart(const QString &part);
     void nextTurn();
     QString wholeText() const;
     bool m_loading = false;

@@ -442,8 +442,11 @@ void TMain::showEvent(QShowEvent *e)
     if (m_firstShow) {
         m_firstShow = false;
         QTimer::singleShot(0, this, [this] {
-            // Memo1 is never shown: loading a font for it need not delay the first paint.
-            Memo1->setFont(QFont(QStringLiteral("Courier New")));
+            // Memo1 is never shown: loading a font for it need not delay the first paint. It
+            // has the editing windows' size too, and its font is loaded now (a hidden editor
+            // loads it only when measured), so that opening the first page finds it loaded.
+            Memo1->setFont(QFont(QStringLiteral("Courier New"), editorFontSize));
+            Memo1->fontMetrics().height();
             if (firstPaint)
                 guarded([this] { FormPaint(); });
         });

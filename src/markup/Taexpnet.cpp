@@ -91,28 +91,49 @@ QStringList composeTablaExpNet(const TablaExpNetFields &f)
     if (f.percentage)
         for (int c = 0; c < cols; ++c)
             widths << QStringLiteral(" WIDTH=") + shareOf(f.columnWidths.value(c), sum, cols);
-    lines.reserve(lines.size() + 2 * f.rows.size() + 1);
+    // Each column's opening and closing tags depend on the row only through whether it is the
+    // first row (the WIDTH shares) and whether it is a heading row: worked out once per kind.
+    struct RowTags {
+        QStringList open, close;
+        bool made = false;
+    };
+    RowTags kinds[2][2];
     const QString left = QStringLiteral("Left");
+    auto tagsOf = [&](int r) -> const RowTags & {
+        const bool first = r == 1, heading = r <= f.headingRows;
+        RowTags &t = kinds[first][heading];
+        if (!t.made) {
+            t.made = true;
+            for (int c = 0; c < cols; ++c) {
+                const QLatin1String tag = (c < f.headingColumns || heading) ? QLatin1String("TH") : QLatin1String("TD");
+                QString open = QLatin1Char('<') + tag;
+                if (first && f.percentage)
+                    open += widths.at(c);
+                const QString &align = f.alignments.at(c);
+                if (align != left && !heading)
+                    open += QLatin1String(" ALIGN=") + align;
+                open += QLatin1Char('>');
+                t.open << open;
+                t.close << QLatin1String("</") + tag + QLatin1Char('>');
+            }
+        }
+        return t;
+    };
+    lines.reserve(lines.size() + 2 * f.rows.size() + 1);
+    const QString none;
     for (int r = 1; r <= f.rows.size(); ++r) {
         const QStringList &cells = f.rows.at(r - 1);
+        const RowTags &t = tagsOf(r);
+        // The line's length first, so that it is written into one allocation.
+        qsizetype length = 5;
+        for (int c = 0; c < cols; ++c)
+            length += t.open.at(c).size() + (c < cells.size() ? cells.at(c).size() : 0) + t.close.at(c).size();
         QString line;
+        line.reserve(length);
         for (int c = 0; c < cols; ++c) {
-            const QLatin1String tag = (c < f.headingColumns || r - 1 < f.headingRows)
-                                          ? QLatin1String("TH") : QLatin1String("TD");
-            line += QLatin1Char('<');
-            line += tag;
-            if (r == 1 && f.percentage)
-                line += widths.at(c);
-            const QString &align = f.alignments.at(c);
-            if (align != left && r > f.headingRows) {
-                line += QLatin1String(" ALIGN=");
-                line += align;
-            }
-            line += QLatin1Char('>');
-            line += cells.value(c);
-            line += QLatin1String("</");
-            line += tag;
-            line += QLatin1Char('>');
+            line += t.open.at(c);
+            line += c < cells.size() ? cells.at(c) : none;
+            line += t.close.at(c);
         }
         line += QLatin1String("</TR>");
         lines << QStringLiteral("<TR>") << line;
