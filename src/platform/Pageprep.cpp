@@ -816,6 +816,9 @@ private:
         }
         if (isVoid(e.tag)) {
             open(n, name);
+            // The text browser takes a LINK for a container and hides what follows it.
+            if (e.tag == GUMBO_TAG_LINK)
+                m_out += "</link>";
             return;
         }
         container(n, name);

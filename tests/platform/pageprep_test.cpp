@@ -29,6 +29,8 @@ TEST(Pageprep, ShowsWhatTheBrowserIgnores)
          "<body><font size=\"2\">small<font size=\"1\">tiny</font></font></body>"},
         {"<p><font size=\"+2\">rel</font></p>", "<font size=\"5\">rel</font>"},
         {"<p>1 &lt; 2 &amp; 3</p>", "1 &lt; 2 &amp; 3"},
+        // What follows a LINK shows.
+        {"<p>a</p><link rel=stylesheet href=s.css><p>b</p>", "<link rel=\"stylesheet\" href=\"s.css\"></link><p>b</p>"},
     };
     for (const Case &c : cases)
         EXPECT_TRUE(prep(c.html).contains(QString::fromUtf8(c.expected)))
