@@ -604,22 +604,21 @@ private:
         }
         if (const char *l = attr(e, "link"))
             m_linkColour = colourText(l);
-        // A background picture shows over the page's colour: the text browser takes one or the
-        // other, so the viewer gives it the two as one picture.
+        // A background picture shows over the page's colour, tiled from the page's corner: the
+        // text browser takes one or the other and tiles from its margin, so the viewer paints
+        // the two itself.
         const char *picture = attr(e, "background");
         const bool background = picture && !str(picture).trimmed().isEmpty();
         if (background) {
             m_page.background = str(picture).trimmed();
             if (const char *c = attr(e, "bgcolor"))
                 m_page.backgroundColour = colourText(c);
-            extra += " background=\"" + PrepTokens::background().toUtf8() + '"';
-        }
-        if (extra.isEmpty())
-            open(n, name);
-        else if (background)
             open(n, name, {"text", "style", "background", "bgcolor"}, extra);
-        else
+        } else if (extra.isEmpty()) {
+            open(n, name);
+        } else {
             open(n, name, {"text", "style"}, extra);
+        }
         const bool base = m_baseFont != 3;
         if (base)
             m_out += "<font size=\"" + QByteArray::number(m_baseFont) + "\">";

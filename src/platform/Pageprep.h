@@ -73,7 +73,8 @@ struct PreparedPage {
     int clearMarks = 0;            // "vlclear:N" marks a BR CLEAR; kinds in clearKinds
     QStringList clearKinds;        // "left", "right" or "all"
     QList<ListMarkSpec> listMarks; // "vlmark:N" stands for listMarks[N]
-    // BODY BACKGROUND: "vlbg:0" stands for the picture over the page's colour.
+    // BODY BACKGROUND, which the viewer paints itself (the body is written without it and
+    // without its BGCOLOR).
     QString background;            // the picture as the page names it, empty for none
     QString backgroundColour;      // BGCOLOR as the page gives it
     int flattenedTables = 0;       // tables shown as their cells' contents
@@ -97,7 +98,6 @@ inline QString field(int i) { return QStringLiteral("vlfield:%1").arg(i); }
 inline QString image(int i) { return QStringLiteral("vlimg:%1").arg(i); }
 inline QString clear(int i) { return QStringLiteral("vlclear:%1").arg(i); }
 inline QString mark(int i) { return QStringLiteral("vlmark:%1").arg(i); }
-inline QString background() { return QStringLiteral("vlbg:0"); }
 // The number of a token of the given scheme ("vl", "vlfield", ...), -1 when it is none.
 int number(const QString &token, const QString &scheme);
 } // namespace PrepTokens

@@ -138,9 +138,11 @@ QImage decoratedPicture(const ImageSpec &spec, const QString &folder)
 }
 
 // The page's background: its picture over its colour, as a browser paints them (the text
-// browser keeps one of the two). Without the picture, the colour alone.
+// browser keeps one of the two). Without the picture, the colour alone; null for no background.
 QImage backgroundTile(const PreparedPage &page, const QString &folder)
 {
+    if (page.background.isEmpty())
+        return {};
     const QColor colour(page.backgroundColour);
     const QImage pic = pictureIn(folder, page.background);
     if (pic.isNull()) {
@@ -173,8 +175,6 @@ QVariant pageResource(int type, const QUrl &name, const QString &folder, const P
         const int n = PrepTokens::number(s, imageScheme);
         if (n >= 0 && n < page.images.size())
             return decoratedPicture(page.images.at(n), folder);
-        if (s == PrepTokens::background())
-            return backgroundTile(page, folder);
     }
     if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
         return {};
@@ -349,6 +349,7 @@ bool THTMLViewer::showPage(const QString &html, const QString &folder)
         takeFields(made);
         setHtml(m_prepared.html);
     }
+    m_backgroundTile = backgroundTile(m_prepared, m_folder);
     if (!m_fields.isEmpty() || m_prepared.clearMarks > 0 || !m_prepared.listMarks.isEmpty()) {
         findPlaceholders();
         hangListMarks();
@@ -520,12 +521,17 @@ QString THTMLViewer::DocumentTitle() const
 // takes the page's colour here first.
 void THTMLViewer::paintEvent(QPaintEvent *e)
 {
-    QBrush page = document()->rootFrame()->frameFormat().background();
-    if (page.style() == Qt::SolidPattern || page.style() == Qt::TexturePattern) {
+    if (!m_backgroundTile.isNull()) {
+        // The page's background picture, tiled from the page's top left corner, scrolling with it.
         QPainter p(viewport());
-        // A background picture is tiled from the page's top left corner and scrolls with it.
         p.setBrushOrigin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-        p.fillRect(e->rect(), page);
+        p.fillRect(e->rect(), QBrush(m_backgroundTile));
+    } else {
+        const QBrush page = document()->rootFrame()->frameFormat().background();
+        if (page.style() == Qt::SolidPattern) {
+            QPainter p(viewport());
+            p.fillRect(e->rect(), page);
+        }
     }
     QTextBrowser::paintEvent(e);
 }

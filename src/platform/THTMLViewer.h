@@ -7,6 +7,7 @@
 
 #include "platform/Pageprep.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 #include <QTextBrowser>
@@ -135,4 +136,5 @@ private:
     QList<QButtonGroup *> m_radioGroups;
     bool m_layoutQueued = false;
     bool m_building = false;   // a large page is being built
+    QImage m_backgroundTile;   // the page's background picture over its colour
 };

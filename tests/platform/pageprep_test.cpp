@@ -405,8 +405,7 @@ TEST(Pageprep, BodyBackgroundOverItsColour)
         "<BODY BACKGROUND=\" Pics/Back.GIF \" BGCOLOR=#FFFFCC TEXT=#000080 LINK=#0000FF><p>x</p></BODY>"));
     EXPECT_EQ(p.background, QStringLiteral("Pics/Back.GIF"));
     EXPECT_EQ(p.backgroundColour, QStringLiteral("#FFFFCC"));
-    EXPECT_TRUE(p.html.contains(QStringLiteral("<body link=\"#0000FF\" style=\"color:#000080;\" background=\"vlbg:0\">")))
-        << p.html.toStdString();
+    EXPECT_TRUE(p.html.contains(QStringLiteral("<body link=\"#0000FF\" style=\"color:#000080;\">"))) << p.html.toStdString();
     // Without a picture the colour stays the body's.
     const PreparedPage plain = preparePage(QStringLiteral("<body bgcolor=\"#FFFFCC\" background=\" \">x"));
     EXPECT_TRUE(plain.background.isEmpty());
