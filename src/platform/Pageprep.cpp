@@ -237,6 +237,22 @@ QString markerText(Marker style, qint64 n)
     return QString::number(n) + QLatin1Char('.');
 }
 
+// Elements that stand as blocks of their own.
+bool isBlock(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_ADDRESS: case GUMBO_TAG_BLOCKQUOTE: case GUMBO_TAG_CENTER: case GUMBO_TAG_DIR:
+    case GUMBO_TAG_DIV: case GUMBO_TAG_DL: case GUMBO_TAG_DD: case GUMBO_TAG_DT: case GUMBO_TAG_FIELDSET:
+    case GUMBO_TAG_H1: case GUMBO_TAG_H2: case GUMBO_TAG_H3: case GUMBO_TAG_H4: case GUMBO_TAG_H5:
+    case GUMBO_TAG_H6: case GUMBO_TAG_HR: case GUMBO_TAG_LI: case GUMBO_TAG_LISTING: case GUMBO_TAG_MENU:
+    case GUMBO_TAG_OL: case GUMBO_TAG_P: case GUMBO_TAG_PLAINTEXT: case GUMBO_TAG_PRE: case GUMBO_TAG_TABLE:
+    case GUMBO_TAG_UL: case GUMBO_TAG_XMP: case GUMBO_TAG_NOFRAMES: case GUMBO_TAG_FORM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isTablePart(GumboTag tag)
 {
     switch (tag) {
@@ -284,7 +300,16 @@ private:
         bool head = false;
         bool transparent = false;          // written without tags: BASEFONT adds none either
         bool counted = false;              // counts toward the nesting
-        bool link = false, table = false, flatTable = false, list = false;
+        int tables = 0;                    // tables it opened, its frame included
+        bool link = false, flatTable = false, list = false;
+        bool quote = false;
+        // The text browser puts what follows a DIV or an ADDRESS into that block: such a run is
+        // written in a block of its own, as a browser shows it.
+        bool afterLooseBlock = false, runOpen = false;
+        const GumboNode *skip = nullptr;   // a child written elsewhere (a table's caption)
+        // Written after close: a table's caption that stands below it, then its end.
+        const GumboNode *then = nullptr;
+        QByteArray thenClose;
     };
     struct ListState {
         bool custom = false;
@@ -309,6 +334,7 @@ private:
     int m_depth = 0;            // open elements written with their tags
     int m_tables = 0;           // open tables written as tables
     int m_flatTables = 0;       // open tables written as their contents
+    int m_quotes = 0;           // open Q elements
     QString m_textColour = QStringLiteral("#000000");
     QString m_linkColour = QStringLiteral("#0000FF");
 
@@ -320,6 +346,20 @@ private:
             return;
         }
         const auto *child = static_cast<const GumboNode *>(f.kids->data[f.next++]);
+        if (child == f.skip)
+            return;
+        if (!f.document && !f.transparent) {
+            if (child->type == GUMBO_NODE_ELEMENT && isBlock(child->v.element.tag)) {
+                if (f.runOpen)
+                    m_out += "</div>";
+                f.runOpen = false;
+                f.afterLooseBlock = child->v.element.tag == GUMBO_TAG_DIV || child->v.element.tag == GUMBO_TAG_ADDRESS;
+            } else if (f.afterLooseBlock && !f.runOpen
+                       && (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_ELEMENT)) {
+                m_out += "<div>";
+                f.runOpen = true;
+            }
+        }
         if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == GUMBO_TAG_BASEFONT && !f.document) {
             const int size = baseFontSize(child->v.element);
             if (size > 0) {
@@ -354,6 +394,8 @@ private:
     {
         Frame f = std::move(m_stack.back());
         m_stack.pop_back();
+        if (f.runOpen)
+            m_out += "</div>";
         while (f.wrapped-- > 0)
             m_out += "</font>";
         // A BASEFONT ends with its element; one in the head holds for the body.
@@ -364,10 +406,16 @@ private:
             m_form = f.savedForm;
         m_linkDepth -= f.link;
         m_depth -= f.counted;
-        m_tables -= f.table;
+        m_tables -= f.tables;
         m_flatTables -= f.flatTable;
+        m_quotes -= f.quote;
         if (f.list)
             m_lists.pop_back();
+        if (f.then) {
+            // The caption below its table.
+            Frame &c = descend(f.then, std::move(f.thenClose), false);
+            c.transparent = false;
+        }
     }
 
     // Starts writing an element's children; close is written after them.
@@ -525,6 +573,84 @@ private:
         return true;
     }
 
+    // A table: a BORDER without a number is a border of 1, and a caption stands centred above
+    // the table (or below it), as wide as the table: the text browser puts it at the left
+    // above, so the two are written in a table of their own.
+    void table(const GumboNode *n, const QByteArray &name)
+    {
+        const GumboElement &e = n->v.element;
+        QByteArray border;
+        qint64 number;
+        if (attr(e, "border") && !leadingInteger(attr(e, "border"), number))
+            border = " border=\"1\"";
+        const GumboNode *caption = nullptr;
+        for (unsigned i = 0; i < e.children.length && !caption; ++i) {
+            const auto *c = static_cast<const GumboNode *>(e.children.data[i]);
+            if (c->type == GUMBO_NODE_ELEMENT && c->v.element.tag == GUMBO_TAG_CAPTION)
+                caption = c;
+        }
+        if (!caption || m_tables + 1 >= maxTableNesting) {
+            if (border.isEmpty())
+                container(n, name);
+            else
+                container(n, name, {"border"}, border);
+            m_stack.back().tables = 1;
+            ++m_tables;
+            return;
+        }
+        const GumboElement &ce = caption->v.element;
+        const QByteArray side = attr(ce, "align") ? QByteArray(attr(ce, "align")).trimmed().toLower() : QByteArray();
+        const bool below = side == "bottom";
+        const QByteArray align = side == "left" || side == "right" ? side : QByteArrayLiteral("center");
+        // The frame: the table's width and place, no border of its own.
+        m_out += "<table";
+        if (const char *w = attr(e, "width")) {
+            m_out += " width=\"";
+            escapeText(m_out, w, true);
+            m_out += '"';
+        }
+        if (const char *a = attr(e, "align")) {
+            m_out += " align=\"";
+            escapeText(m_out, a, true);
+            m_out += '"';
+        }
+        m_out += " border=\"0\" cellspacing=\"0\" cellpadding=\"0\">";
+        const QByteArray captionCell = "<tr><td align=\"" + align + "\">";
+        // The table itself, as wide as its frame.
+        QByteArray inner = "<tr><td>";
+        {
+            QByteArray saved;
+            std::swap(saved, m_out);
+            QByteArray extra = border;
+            if (attr(e, "width"))
+                extra += " width=\"100%\"";
+            if (border.isEmpty())
+                open(n, name, {"width", "align"}, extra);
+            else
+                open(n, name, {"border", "width", "align"}, extra);
+            std::swap(saved, m_out);
+            inner += saved;
+        }
+        // The frame counts as a table of its own.
+        m_tables += 2;
+        if (below) {
+            m_out += inner;
+            // Once the table is written, the caption's cell, then the caption.
+            Frame &t = descend(n, "</" + name + "></td></tr>" + captionCell, true);
+            t.tables = 2;
+            t.skip = caption;
+            t.then = caption;
+            t.thenClose = "</td></tr></table>";
+        } else {
+            m_out += captionCell;
+            Frame &t = descend(n, "</" + name + "></td></tr></table>", true);
+            t.tables = 2;
+            t.skip = caption;
+            // The caption comes first: its frame closes its cell and opens the table's.
+            descend(caption, "</td></tr>" + inner, false).transparent = false;
+        }
+    }
+
     void list(const GumboNode *n)
     {
         const GumboElement &e = n->v.element;
@@ -604,6 +730,11 @@ private:
         }
         if (const char *l = attr(e, "link"))
             m_linkColour = colourText(l);
+        qint64 margin;
+        if (leadingInteger(attr(e, "leftmargin"), margin) || leadingInteger(attr(e, "marginwidth"), margin))
+            m_page.leftMargin = int(qBound(qint64(0), margin, qint64(10000)));
+        if (leadingInteger(attr(e, "topmargin"), margin) || leadingInteger(attr(e, "marginheight"), margin))
+            m_page.topMargin = int(qBound(qint64(0), margin, qint64(10000)));
         // A background picture shows over the page's colour, tiled from the page's corner: the
         // text browser takes one or the other and tiles from its margin, so the viewer paints
         // the two itself.
@@ -660,10 +791,35 @@ private:
         case GUMBO_TAG_BODY:
             body(n, name);
             return;
+        case GUMBO_TAG_H6:
+            // The text browser writes the smallest heading as plain text: bold and smallest.
+            open(n, name);
+            m_out += "<b><font size=\"1\">";
+            descend(n, "</font></b></" + name + '>', true);
+            return;
+        case GUMBO_TAG_ADDRESS:
+            // The text browser writes an address as italic text within the line.
+            m_out += "<div style=\"font-style:italic\">";
+            descend(n, "</div>", true);
+            return;
         case GUMBO_TAG_STRIKE:
+        case GUMBO_TAG_DEL:
             m_out += "<s>";
             descend(n, "</s>", true);
             return;
+        case GUMBO_TAG_INS:
+            m_out += "<u>";
+            descend(n, "</u>", true);
+            return;
+        case GUMBO_TAG_Q: {
+            // Quotation marks around a short quote, single ones inside double ones.
+            const bool inner = m_quotes % 2 == 1;
+            m_out += inner ? "\u2018" : "\u201C";
+            descend(n, inner ? "\u2019" : "\u201D", false).quote = true;
+            m_stack.back().transparent = false;
+            ++m_quotes;
+            return;
+        }
         case GUMBO_TAG_FONT: {
             QByteArray extra;
             if (const char *v = attr(e, "size")) {
@@ -701,9 +857,7 @@ private:
                 ++m_flatTables;
                 return;
             }
-            container(n, name);
-            m_stack.back().table = true;
-            ++m_tables;
+            table(n, name);
             return;
         case GUMBO_TAG_OL:
         case GUMBO_TAG_UL:
@@ -743,6 +897,8 @@ private:
             const QString kind = c ? str(c).trimmed().toLower() : QString();
             open(n, name, {"clear"});
             if (kind == QLatin1String("left") || kind == QLatin1String("right") || kind == QLatin1String("all")) {
+                // The mark stands on a line of its own, which the viewer makes no taller than
+                // the mark grows.
                 m_page.clearKinds << kind;
                 placeholder(PrepTokens::clear(m_page.clearMarks++), QSize(0, 0));
                 m_out += "<br>";

@@ -77,6 +77,9 @@ struct PreparedPage {
     // without its BGCOLOR).
     QString background;            // the picture as the page names it, empty for none
     QString backgroundColour;      // BGCOLOR as the page gives it
+    // BODY LEFTMARGIN (or MARGINWIDTH) and TOPMARGIN (or MARGINHEIGHT) in pixels, -1 when the
+    // page gives none: the left margin holds on the right too, the top one at the bottom.
+    int leftMargin = -1, topMargin = -1;
     int flattenedTables = 0;       // tables shown as their cells' contents
     int flattenedElements = 0;     // elements written without their tags for their depth
 };

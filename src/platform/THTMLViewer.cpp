@@ -233,6 +233,8 @@ THTMLViewer::THTMLViewer(QWidget *parent) : QTextBrowser(parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setDefaultFonts(m_defaultFont, m_preFont);
+    // A page's margin where a browser has it.
+    document()->setDocumentMargin(8);
     m_folder = QDir::currentPath();
     connect(this, &QTextBrowser::highlighted, this, [this](const QUrl &url) {
         emit OnHotSpotCovered(linkTarget(url));
@@ -244,6 +246,23 @@ THTMLViewer::THTMLViewer(QWidget *parent) : QTextBrowser(parent)
         QTimer::singleShot(0, this, [this, target] { HotSpotClick(target); });
     });
     connectLayout();
+}
+
+void THTMLViewer::applyPageMargins()
+{
+    if (m_prepared.leftMargin < 0 && m_prepared.topMargin < 0)
+        return;
+    QTextFrame *root = document()->rootFrame();
+    QTextFrameFormat f = root->frameFormat();
+    if (m_prepared.leftMargin >= 0) {
+        f.setLeftMargin(m_prepared.leftMargin);
+        f.setRightMargin(m_prepared.leftMargin);
+    }
+    if (m_prepared.topMargin >= 0) {
+        f.setTopMargin(m_prepared.topMargin);
+        f.setBottomMargin(m_prepared.topMargin);
+    }
+    root->setFrameFormat(f);
 }
 
 void THTMLViewer::connectLayout()
@@ -350,6 +369,7 @@ bool THTMLViewer::showPage(const QString &html, const QString &folder)
         setHtml(m_prepared.html);
     }
     m_backgroundTile = backgroundTile(m_prepared, m_folder);
+    applyPageMargins();
     if (!m_fields.isEmpty() || m_prepared.clearMarks > 0 || !m_prepared.listMarks.isEmpty()) {
         findPlaceholders();
         hangListMarks();
@@ -931,46 +951,52 @@ qreal lineTop(QTextDocument *doc, int position, QTextLine *lineOut = nullptr)
 
 void THTMLViewer::adjustClearMarks()
 {
-    // A BR CLEAR mark grows to the height that puts what follows below the floating pictures
-    // it clears.
+    // A BR CLEAR mark stands on a line of its own, after the break. It grows to the height that
+    // puts what follows below the floating pictures it clears; where nothing floats beside it,
+    // its line goes, as a browser's BR CLEAR adds none. The marks are taken from the last: what
+    // changes below a mark does not move it or the pictures that float beside it.
     QTextDocument *doc = document();
     QList<QPair<int, QRectF>> floats;
-    bool collected = false;
-    for (int k = 0; k < m_clearPositions.size(); ++k) {
+    bool collected = false, removed = false;
+    for (int k = int(m_clearPositions.size()) - 1; k >= 0; --k) {
         const int pos = m_clearPositions.at(k);
         if (pos < 0)
             continue;
         if (!collected) {
             doc->documentLayout()->documentSize();
-            floats.clear();
             collectFloats(doc->rootFrame(), doc->documentLayout(), floats);
             collected = true;
         }
-        if (floats.isEmpty())
-            return;
         const qreal top = lineTop(doc, pos);
-        if (top < 0)
-            continue;
         const QString kind = m_prepared.clearKinds.value(k);
         qreal bottom = top;
         for (const auto &[side, rect] : std::as_const(floats)) {
             const bool matches = kind == QLatin1String("all")
                 || (kind == QLatin1String("left") && side == QTextFrameFormat::FloatLeft)
                 || (kind == QLatin1String("right") && side == QTextFrameFormat::FloatRight);
-            if (matches && rect.top() <= top + 1 && rect.bottom() > bottom)
+            if (top >= 0 && matches && rect.top() <= top + 1 && rect.bottom() > bottom)
                 bottom = rect.bottom();
         }
-        if (bottom <= top + 1)
-            continue;
         QTextCursor c(doc);
-        c.setPosition(pos);
-        c.setPosition(pos + 1, QTextCursor::KeepAnchor);
-        QTextImageFormat f = c.charFormat().toImageFormat();
-        f.setWidth(1);
-        f.setHeight(std::ceil(bottom - top));
-        c.setCharFormat(f);
-        collected = false;   // what follows has moved
+        if (top >= 0 && bottom > top + 1) {
+            c.setPosition(pos);
+            c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+            QTextImageFormat f = c.charFormat().toImageFormat();
+            f.setWidth(1);
+            f.setHeight(std::ceil(bottom - top));
+            c.setCharFormat(f);
+        } else if (doc->characterAt(pos + 1) == QChar::LineSeparator) {
+            c.setPosition(pos + 1);
+            c.deleteChar();
+            removed = true;
+        }
     }
+    if (!removed)
+        return;
+    // The text browser's layout keeps pictures floating below a removed line where they were:
+    // the whole page is laid out again. What follows a removed line has moved.
+    doc->markContentsDirty(0, doc->characterCount());
+    findPlaceholders();
 }
 
 void THTMLViewer::layoutFields()

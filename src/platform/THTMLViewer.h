@@ -107,6 +107,7 @@ protected:
 
 private:
     void connectLayout();
+    void applyPageMargins();
     // False when the viewer went away while a large page was built.
     bool showPage(const QString &html, const QString &folder);
     bool showLargePage(const QString &html);

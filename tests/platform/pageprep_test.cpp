@@ -31,6 +31,21 @@ TEST(Pageprep, ShowsWhatTheBrowserIgnores)
         {"<p>1 &lt; 2 &amp; 3</p>", "1 &lt; 2 &amp; 3"},
         // What follows a LINK shows.
         {"<p>a</p><link rel=stylesheet href=s.css><p>b</p>", "<link rel=\"stylesheet\" href=\"s.css\"></link><p>b</p>"},
+        // What follows a DIV or an ADDRESS is a block of its own.
+        {"<div align=center>a</div>b <i>c</i><p>d</p>", "<div align=\"center\">a</div><div>b <i>c</i></div><p>d</p>"},
+        {"<address>a</address>b", "<div style=\"font-style:italic\">a</div><div>b</div>"},
+        {"<q>say <q>so</q></q>", "\u201Csay \u2018so\u2019\u201D"},
+        {"<ins>in</ins><del>out</del>", "<u>in</u><s>out</s>"},
+        {"<h6 align=center>six</h6>", "<h6 align=\"center\"><b><font size=\"1\">six</font></b></h6>"},
+        // A BORDER without a number is a border of 1.
+        {"<table border><tr><td>x</table>", "<table border=\"1\">"},
+        {"<table border=3><tr><td>x</table>", "<table border=\"3\">"},
+        // A caption stands centred above the table (or below it), as wide as the table.
+        {"<table width=80% border=2><caption>Cap</caption><tr><td>x</table>",
+         "<table width=\"80%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td align=\"center\">Cap</td></tr>"
+         "<tr><td><table border=\"2\" width=\"100%\"><tbody><tr><td>x</td></tr></tbody></table></td></tr></table>"},
+        {"<table border><caption align=bottom>Cap</caption><tr><td>x</table>",
+         "<tr><td><table border=\"1\"><tbody><tr><td>x</td></tr></tbody></table></td></tr><tr><td align=\"center\">Cap</td></tr></table>"},
     };
     for (const Case &c : cases)
         EXPECT_TRUE(prep(c.html).contains(QString::fromUtf8(c.expected)))
@@ -397,6 +412,24 @@ TEST(Pageprep, ListMarkersThePageGives)
     EXPECT_EQ(nested.listMarks[1].text, QStringLiteral("6."));
     // DIR and MENU are bulleted lists.
     EXPECT_TRUE(prep("<dir><li>a</dir><menu><li>b</menu>").contains(QStringLiteral("<ul><li>a</li></ul><ul><li>b</li></ul>")));
+}
+
+TEST(Pageprep, BodyMargins)
+{
+    struct Case {
+        const char *body;
+        int left, top;
+    } cases[] = {
+        {"<body leftmargin=\"20\" topmargin=\"10\">", 20, 10},
+        {"<body marginwidth=0 marginheight=5>", 0, 5},
+        {"<body>", -1, -1},
+        {"<body leftmargin=\"abc\" topmargin=\"-4\">", -1, 0},
+    };
+    for (const Case &c : cases) {
+        const PreparedPage p = preparePage(QString::fromUtf8(c.body) + QStringLiteral("x"));
+        EXPECT_EQ(p.leftMargin, c.left) << c.body;
+        EXPECT_EQ(p.topMargin, c.top) << c.body;
+    }
 }
 
 TEST(Pageprep, BodyBackgroundOverItsColour)
