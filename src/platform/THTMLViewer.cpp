@@ -995,7 +995,8 @@ void THTMLViewer::adjustClearMarks()
         return;
     // The text browser's layout keeps pictures floating below a removed line where they were:
     // the whole page is laid out again. What follows a removed line has moved.
-    doc->markContentsDirty(0, doc->characterCount());
+    if (!floats.isEmpty())
+        doc->markContentsDirty(0, doc->characterCount());
     findPlaceholders();
 }
 
