@@ -337,6 +337,7 @@ private:
     int m_quotes = 0;           // open Q elements
     QString m_textColour = QStringLiteral("#000000");
     QString m_linkColour = QStringLiteral("#0000FF");
+    bool m_linkColourGiven = false;
 
     void step()
     {
@@ -728,8 +729,10 @@ private:
             escapeText(extra, QString::fromUtf8(style), true);
             extra += '"';
         }
-        if (const char *l = attr(e, "link"))
+        if (const char *l = attr(e, "link")) {
             m_linkColour = colourText(l);
+            m_linkColourGiven = true;
+        }
         qint64 margin;
         if (leadingInteger(attr(e, "leftmargin"), margin) || leadingInteger(attr(e, "marginwidth"), margin))
             m_page.leftMargin = int(qBound(qint64(0), margin, qint64(10000)));
@@ -841,7 +844,19 @@ private:
         case GUMBO_TAG_A: {
             if (const char *h = attr(e, "href")) {
                 m_page.links.append(str(h));
-                container(n, name, {"href"}, " href=\"vl:" + QByteArray::number(int(m_page.links.size()) - 1) + '"');
+                QByteArray extra = " href=\"vl:" + QByteArray::number(int(m_page.links.size()) - 1) + '"';
+                if (m_linkColourGiven) {
+                    // The body's LINK colour: the text browser keeps its own.
+                    QByteArray style = "color:" + m_linkColour.toUtf8();
+                    if (const char *st = attr(e, "style"))
+                        style += QByteArrayLiteral(";") + st;
+                    extra += " style=\"";
+                    escapeText(extra, style.constData(), true);
+                    extra += '"';
+                    container(n, name, {"href", "style"}, extra);
+                } else {
+                    container(n, name, {"href"}, extra);
+                }
             } else {
                 container(n, name);
             }

@@ -1,5 +1,5 @@
 // The viewer's preparation pass: a page is parsed (gumbo) and written again in the form the
-// text browser draws, so that what it would ignore still shows: BODY TEXT, BASEFONT, STRIKE,
+// text browser draws, so that what it would ignore still shows: BODY TEXT and LINK, BASEFONT, STRIKE,
 // IMG BORDER, HSPACE and VSPACE, BR CLEAR, a background picture under BODY BGCOLOR, list
 // numbers from START, VALUE and an item's own TYPE, DIR and MENU as lists, the fallback content
 // of IFRAME, NOFRAMES and NOEMBED as the markup it is, and form fields (a placeholder of the

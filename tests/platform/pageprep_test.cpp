@@ -36,6 +36,8 @@ TEST(Pageprep, ShowsWhatTheBrowserIgnores)
         {"<address>a</address>b", "<div style=\"font-style:italic\">a</div><div>b</div>"},
         {"<q>say <q>so</q></q>", "\u201Csay \u2018so\u2019\u201D"},
         {"<ins>in</ins><del>out</del>", "<u>in</u><s>out</s>"},
+        // The body's LINK colour is the links' colour.
+        {"<body link=#FF0000><a href=x.htm>x</a><a name=n>n</a>", "<a href=\"vl:0\" style=\"color:#FF0000\">x</a><a name=\"n\">n</a>"},
         {"<h6 align=center>six</h6>", "<h6 align=\"center\"><b><font size=\"1\">six</font></b></h6>"},
         // A BORDER without a number is a border of 1.
         {"<table border><tr><td>x</table>", "<table border=\"1\">"},
