@@ -1,9 +1,12 @@
 // Rendering a 1 MB page in the preview (the preparation pass, the browser, the form controls)
-// side by side with a bare QTextBrowser::setHtml of the same page; and the preparation pass
-// alone on a 1 MB and a 10 MB page, to show that it grows with the page's size. One run prints
-// every figure and the ratios.
+// side by side with a bare QTextBrowser::setHtml of the same page; the preparation pass alone on
+// a 1 MB and a 10 MB page, to show that it grows with the page's size; pages nested far deeper
+// than real ones (20,000 DIVs, 100,000 B, 50 tables) in the preview beside a bare
+// QTextBrowser::setHtml of the text the pass prepared for it; and a page above the size that is
+// built away from the window, beside the same two steps done while the window waits. One run
+// prints every figure and the ratios.
 //
-//   preview_bench [rounds]
+//   preview_bench [rounds] [large page MB]
 #include "platform/Pageprep.h"
 #include "platform/THTMLViewer.h"
 
@@ -12,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -41,6 +45,27 @@ QString makePage(qsizetype size)
     }
     page += QStringLiteral("</BODY></HTML>\n");
     return page;
+}
+
+QString nested(const QString &open, const QString &close, int times)
+{
+    QString s = QStringLiteral("<p>before</p>");
+    for (int i = 0; i < times; ++i)
+        s += open;
+    s += QStringLiteral("deep");
+    for (int i = 0; i < times; ++i)
+        s += close;
+    return s + QStringLiteral("<p>after</p>");
+}
+
+// A long page of plain paragraphs, the kind a large document is.
+QString flatPage(qsizetype size)
+{
+    QString page = QStringLiteral("<html><head><title>Flat</title></head><body>\n");
+    for (int n = 1; page.size() < size; ++n)
+        page += QStringLiteral("<p>Paragraph %1 with <b>bold</b> and <a href=\"p%1.htm\">a link</a> in plain "
+                               "running text of a page.</p>\n").arg(n);
+    return page + QStringLiteral("</body></html>\n");
 }
 
 template <typename F>
@@ -89,5 +114,50 @@ int main(int argc, char **argv)
     const double prep10 = medianMs(qMax(1, rounds / 2), [&] { preparePage(page10); });
     std::printf("preparation pass: 1 MB %.1f ms, 10 MB %.1f ms, ratio %.2f (goal <= 12)\n",
                 prep1, prep10, prep10 / prep1);
+
+    // Nesting: the preview against the text browser given what the pass prepared (the text
+    // browser given the page itself takes minutes on the tables and the B).
+    const struct {
+        const char *name;
+        QString page;
+    } deep[] = {
+        {"20,000 nested DIVs", nested(QStringLiteral("<div>"), QStringLiteral("</div>"), 20000)},
+        {"100,000 nested B", nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 100000)},
+        {"50 nested tables", nested(QStringLiteral("<table border=1><tr><td>cell<td>"), QStringLiteral("</table>"), 50)},
+    };
+    for (const auto &d : deep) {
+        const QString prepared = preparePage(d.page).html;
+        const double previewMs = medianMs(qMax(1, rounds / 2), [&] {
+            viewer.LoadDocumentBuffer(d.page);
+            viewer.document()->documentLayout()->documentSize();
+        });
+        const double setHtmlMs = medianMs(qMax(1, rounds / 2), [&] {
+            bare.setHtml(prepared);
+            bare.document()->documentLayout()->documentSize();
+        });
+        std::printf("%s (%lld KB): preview %.1f ms, bare QTextBrowser::setHtml of the prepared text %.1f ms, ratio %.2f\n",
+                    d.name, (long long)(d.page.size() / 1024), previewMs, setHtmlMs, previewMs / setHtmlMs);
+    }
+
+    // A large page: built away from the window (which goes on answering) against the same pass
+    // and setHtml while the window waits.
+    const double largeMb = argc > 2 ? qMax(3.0, atof(argv[2])) : 22.0;
+    const QString large = flatPage(qsizetype(largeMb * (1 << 20)));
+    int ticks = 0, told = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(&viewer, &THTMLViewer::OnLoadProgress, [&told](int) { ++told; });
+    tick.start(50);
+    QElapsedTimer t;
+    t.start();
+    viewer.LoadDocumentBuffer(large);
+    const double builtAway = double(t.nsecsElapsed()) / 1e6;
+    tick.stop();
+    t.restart();
+    bare.setHtml(preparePage(large).html);
+    const double waited = double(t.nsecsElapsed()) / 1e6;
+    std::printf("large page %.0f MB: preview %.0f ms (the window answered %d times, %d progress reports), "
+                "preparation and setHtml while the window waits %.0f ms, ratio %.2f\n",
+                largeMb, builtAway, ticks, told, waited, builtAway / waited);
     return 0;
 }

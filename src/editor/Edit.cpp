@@ -118,6 +118,17 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     Viewer->setAccessibleName(QStringLiteral("Rendered page"));
     Viewer->setDefaultFonts(QStringLiteral("Times New Roman"), QStringLiteral("Courier New"));
     Viewer->viewport()->setCursor(Qt::IBeamCursor);
+    // A large page is rendered while the window goes on painting: the status panel tells how far
+    // it got, as it does while a large page opens.
+    connect(Viewer, &THTMLViewer::OnLoadProgress, this, [this](int percent) {
+        if (!Main)
+            return;
+        const QString file = !Viewer->DocumentFile().isEmpty() ? Viewer->DocumentFile() : nombre->text();
+        const QString name = file == QLatin1String("nombre") ? QString() : QFileInfo(file).fileName();
+        Main->status->setText(percent >= 100 ? QString()
+                              : name.isEmpty() ? QStringLiteral("Rendering: %1%").arg(percent)
+                                               : QStringLiteral("Rendering %1: %2%").arg(name).arg(percent));
+    });
     m_stack->addWidget(Memo1);
     m_stack->addWidget(Viewer);
     m_stack->setCurrentWidget(Memo1);

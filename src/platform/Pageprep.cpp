@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <limits>
 #include <vector>
 #include <initializer_list>
 #include <gumbo.h>
@@ -118,19 +120,24 @@ QByteArray tagName(const GumboNode *node)
     return QByteArray(piece.data, int(piece.length)).toLower();
 }
 
-// The text of a node and its descendants.
+// The text of a node and its descendants, in document order.
 void collectText(const GumboNode *node, QByteArray &out)
 {
-    if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE
-        || node->type == GUMBO_NODE_CDATA) {
-        out += node->v.text.text;
-        return;
+    std::vector<std::pair<const GumboNode *, unsigned>> stack{{node, 0}};
+    while (!stack.empty()) {
+        auto &[n, next] = stack.back();
+        if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_WHITESPACE || n->type == GUMBO_NODE_CDATA) {
+            out += n->v.text.text;
+            stack.pop_back();
+            continue;
+        }
+        if (n->type != GUMBO_NODE_ELEMENT || next >= n->v.element.children.length) {
+            stack.pop_back();
+            continue;
+        }
+        const auto *child = static_cast<const GumboNode *>(n->v.element.children.data[next++]);
+        stack.push_back({child, 0});
     }
-    if (node->type != GUMBO_NODE_ELEMENT)
-        return;
-    const GumboVector &c = node->v.element.children;
-    for (unsigned i = 0; i < c.length; ++i)
-        collectText(static_cast<const GumboNode *>(c.data[i]), out);
 }
 
 // A colour attribute as "#RRGGBB" (names and "#" forms kept as the page writes them).
@@ -146,27 +153,287 @@ QString colourText(const char *v)
     return s;
 }
 
+// An integer as HTML reads one: blanks first, a sign, digits; what follows the digits does not
+// count. False when there are no digits.
+bool leadingInteger(const char *v, qint64 &out)
+{
+    if (!v)
+        return false;
+    const char *s = v;
+    while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f')
+        ++s;
+    bool negative = false;
+    if (*s == '-' || *s == '+')
+        negative = *s++ == '-';
+    if (*s < '0' || *s > '9')
+        return false;
+    qint64 n = 0;
+    for (; *s >= '0' && *s <= '9'; ++s)
+        n = qMin<qint64>(n * 10 + (*s - '0'), std::numeric_limits<int>::max());
+    out = negative ? -n : n;
+    return true;
+}
+
+// The marker styles of lists, as the TYPE attribute names them.
+enum class Marker { Decimal, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman, Disc, Circle, Square };
+
+// The style a TYPE value names; false for none. Numbering styles compare exactly ("a" and "A"
+// differ), bullets without regard to case.
+bool markerStyle(const char *v, Marker &out)
+{
+    if (!v)
+        return false;
+    const QByteArray t = QByteArray(v).trimmed();
+    if (t == "1") out = Marker::Decimal;
+    else if (t == "a") out = Marker::LowerAlpha;
+    else if (t == "A") out = Marker::UpperAlpha;
+    else if (t == "i") out = Marker::LowerRoman;
+    else if (t == "I") out = Marker::UpperRoman;
+    else if (t.compare("disc", Qt::CaseInsensitive) == 0) out = Marker::Disc;
+    else if (t.compare("circle", Qt::CaseInsensitive) == 0) out = Marker::Circle;
+    else if (t.compare("square", Qt::CaseInsensitive) == 0) out = Marker::Square;
+    else return false;
+    return true;
+}
+
+QString romanNumeral(qint64 n, bool upper)
+{
+    static const struct { int value; const char *digits; } table[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"},
+        {50, "l"}, {40, "xl"}, {10, "x"}, {9, "ix"}, {5, "v"}, {4, "iv"}, {1, "i"}};
+    QString out;
+    for (const auto &[value, digits] : table)
+        for (; n >= value; n -= value)
+            out += QLatin1String(digits);
+    return upper ? out.toUpper() : out;
+}
+
+// The marker a browser draws for item number n: letters from 1 on, roman numerals from 1 to
+// 3999, decimal numbers otherwise.
+QString markerText(Marker style, qint64 n)
+{
+    switch (style) {
+    case Marker::Disc: return QString(QChar(0x2022));
+    case Marker::Circle: return QString(QChar(0x25E6));
+    case Marker::Square: return QString(QChar(0x25AA));
+    case Marker::LowerAlpha:
+    case Marker::UpperAlpha:
+        if (n >= 1) {
+            QString s;
+            const char base = style == Marker::UpperAlpha ? 'A' : 'a';
+            for (qint64 c = n; c > 0; c = (c - 1) / 26)
+                s.prepend(QLatin1Char(char(base + (c - 1) % 26)));
+            return s + QLatin1Char('.');
+        }
+        break;
+    case Marker::LowerRoman:
+    case Marker::UpperRoman:
+        if (n >= 1 && n <= 3999)
+            return romanNumeral(n, style == Marker::UpperRoman) + QLatin1Char('.');
+        break;
+    case Marker::Decimal:
+        break;
+    }
+    return QString::number(n) + QLatin1Char('.');
+}
+
+// Elements that stand as blocks of their own.
+bool isBlock(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_ADDRESS: case GUMBO_TAG_BLOCKQUOTE: case GUMBO_TAG_CENTER: case GUMBO_TAG_DIR:
+    case GUMBO_TAG_DIV: case GUMBO_TAG_DL: case GUMBO_TAG_DD: case GUMBO_TAG_DT: case GUMBO_TAG_FIELDSET:
+    case GUMBO_TAG_H1: case GUMBO_TAG_H2: case GUMBO_TAG_H3: case GUMBO_TAG_H4: case GUMBO_TAG_H5:
+    case GUMBO_TAG_H6: case GUMBO_TAG_HR: case GUMBO_TAG_LI: case GUMBO_TAG_LISTING: case GUMBO_TAG_MENU:
+    case GUMBO_TAG_OL: case GUMBO_TAG_P: case GUMBO_TAG_PLAINTEXT: case GUMBO_TAG_PRE: case GUMBO_TAG_TABLE:
+    case GUMBO_TAG_UL: case GUMBO_TAG_XMP: case GUMBO_TAG_NOFRAMES: case GUMBO_TAG_FORM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isTablePart(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_TBODY: case GUMBO_TAG_THEAD: case GUMBO_TAG_TFOOT: case GUMBO_TAG_TR:
+    case GUMBO_TAG_TD: case GUMBO_TAG_TH: case GUMBO_TAG_CAPTION: case GUMBO_TAG_COLGROUP:
+    case GUMBO_TAG_COL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class Writer {
 public:
-    Writer(PreparedPage &page, const std::function<QSize(const FormFieldSpec &)> &sizeOf)
-        : m_page(page), m_sizeOf(sizeOf) {}
+    Writer(PreparedPage &page, const std::function<QSize(const FormFieldSpec &)> &sizeOf,
+           GumboOptions options, size_t pageBytes, std::atomic<int> *progress)
+        : m_page(page), m_sizeOf(sizeOf), m_options(options), m_pageBytes(qMax<size_t>(1, pageBytes)),
+          m_reparseBudget(pageBytes), m_progress(progress) {}
 
     void document(const GumboNode *root)
     {
-        m_out.reserve(1 << 16);
-        node(root);
+        m_out.reserve(qMin<qsizetype>(qsizetype(m_pageBytes) + (1 << 16), qsizetype(1) << 28));
+        Frame f;
+        f.kids = &root->v.document.children;
+        f.document = true;
+        m_stack.push_back(std::move(f));
+        while (!m_stack.empty())
+            step();
+        if (m_progress)
+            m_progress->store(1000, std::memory_order_relaxed);
     }
     QByteArray &out() { return m_out; }
 
 private:
+    // An element whose children are being written, or the document.
+    struct Frame {
+        const GumboNode *node = nullptr;   // null for the document
+        const GumboVector *kids = nullptr;
+        unsigned next = 0;
+        QByteArray close;                  // written after the children
+        int savedBase = 3;
+        int wrapped = 0;                   // FONT tags a BASEFONT among the children opened
+        int savedForm = -2;                // the form to go back to, -2 for none
+        bool document = false;
+        bool head = false;
+        bool transparent = false;          // written without tags: BASEFONT adds none either
+        bool counted = false;              // counts toward the nesting
+        int tables = 0;                    // tables it opened, its frame included
+        bool link = false, flatTable = false, list = false;
+        bool quote = false;
+        // The text browser puts what follows a DIV or an ADDRESS into that block: such a run is
+        // written in a block of its own, as a browser shows it.
+        bool afterLooseBlock = false, runOpen = false;
+        const GumboNode *skip = nullptr;   // a child written elsewhere (a table's caption)
+        // Written after close: a table's caption that stands below it, then its end.
+        const GumboNode *then = nullptr;
+        QByteArray thenClose;
+    };
+    struct ListState {
+        bool custom = false;
+        Marker style = Marker::Decimal;
+        qint64 next = 1;
+    };
+
     PreparedPage &m_page;
     const std::function<QSize(const FormFieldSpec &)> &m_sizeOf;
+    GumboOptions m_options;
+    size_t m_pageBytes;
+    qint64 m_reparseBudget;     // bytes of fallback content that may still be parsed again
+    std::atomic<int> *m_progress;
+    unsigned m_steps = 0;
     QByteArray m_out;
+    std::vector<Frame> m_stack;
+    std::vector<ListState> m_lists;
+    std::deque<QByteArray> m_fragments;   // the texts parsed again: gumbo's nodes point into them
     int m_baseFont = 3;
     int m_form = -1;
     int m_linkDepth = 0;
+    int m_depth = 0;            // open elements written with their tags
+    int m_tables = 0;           // open tables written as tables
+    int m_flatTables = 0;       // open tables written as their contents
+    int m_quotes = 0;           // open Q elements
     QString m_textColour = QStringLiteral("#000000");
     QString m_linkColour = QStringLiteral("#0000FF");
+    bool m_linkColourGiven = false;
+
+    void step()
+    {
+        Frame &f = m_stack.back();
+        if (f.next >= f.kids->length) {
+            finish();
+            return;
+        }
+        const auto *child = static_cast<const GumboNode *>(f.kids->data[f.next++]);
+        if (child == f.skip)
+            return;
+        if (!f.document && !f.transparent) {
+            if (child->type == GUMBO_NODE_ELEMENT && isBlock(child->v.element.tag)) {
+                if (f.runOpen)
+                    m_out += "</div>";
+                f.runOpen = false;
+                f.afterLooseBlock = child->v.element.tag == GUMBO_TAG_DIV || child->v.element.tag == GUMBO_TAG_ADDRESS;
+            } else if (f.afterLooseBlock && !f.runOpen
+                       && (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_ELEMENT)) {
+                m_out += "<div>";
+                f.runOpen = true;
+            }
+        }
+        if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == GUMBO_TAG_BASEFONT && !f.document) {
+            const int size = baseFontSize(child->v.element);
+            if (size > 0) {
+                m_baseFont = size;
+                // In the head it takes effect where the body starts.
+                if (!f.head && !f.transparent) {
+                    m_out += "<font size=\"" + QByteArray::number(size) + "\">";
+                    ++f.wrapped;
+                }
+            }
+            return;
+        }
+        if (m_progress && (++m_steps & 4095) == 0)
+            reportProgress(child);
+        node(child);   // may push a frame: f is not used after this
+    }
+
+    void reportProgress(const GumboNode *n)
+    {
+        size_t at = 0;
+        if (n->type == GUMBO_NODE_ELEMENT || n->type == GUMBO_NODE_TEMPLATE)
+            at = n->v.element.start_pos.offset;
+        else if (n->type != GUMBO_NODE_DOCUMENT)
+            at = n->v.text.start_pos.offset;
+        // Fallback content parsed again has offsets of its own: progress never goes back.
+        const int now = int(qMin<size_t>(999, at * 1000 / m_pageBytes));
+        if (now > m_progress->load(std::memory_order_relaxed))
+            m_progress->store(now, std::memory_order_relaxed);
+    }
+
+    void finish()
+    {
+        Frame f = std::move(m_stack.back());
+        m_stack.pop_back();
+        if (f.runOpen)
+            m_out += "</div>";
+        while (f.wrapped-- > 0)
+            m_out += "</font>";
+        // A BASEFONT ends with its element; one in the head holds for the body.
+        if (!f.document && !f.head)
+            m_baseFont = f.savedBase;
+        m_out += f.close;
+        if (f.savedForm != -2)
+            m_form = f.savedForm;
+        m_linkDepth -= f.link;
+        m_depth -= f.counted;
+        m_tables -= f.tables;
+        m_flatTables -= f.flatTable;
+        m_quotes -= f.quote;
+        if (f.list)
+            m_lists.pop_back();
+        if (f.then) {
+            // The caption below its table.
+            Frame &c = descend(f.then, std::move(f.thenClose), false);
+            c.transparent = false;
+        }
+    }
+
+    // Starts writing an element's children; close is written after them.
+    Frame &descend(const GumboNode *n, QByteArray close, bool counted)
+    {
+        Frame f;
+        f.node = n;
+        f.kids = &n->v.element.children;
+        f.close = std::move(close);
+        f.savedBase = m_baseFont;
+        f.head = n->v.element.tag == GUMBO_TAG_HEAD;
+        f.counted = counted;
+        f.transparent = !counted;
+        m_depth += counted;
+        m_stack.push_back(std::move(f));
+        return m_stack.back();
+    }
 
     void placeholder(const QString &src, QSize size)
     {
@@ -203,34 +470,6 @@ private:
         }
     }
 
-    void children(const GumboNode *n)
-    {
-        const GumboVector &c = n->v.element.children;
-        int wrapped = 0;   // BASEFONT: the rest of this element takes its size
-        const int savedBase = m_baseFont;
-        for (unsigned i = 0; i < c.length; ++i) {
-            const auto *child = static_cast<const GumboNode *>(c.data[i]);
-            if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == GUMBO_TAG_BASEFONT) {
-                const int size = baseFontSize(child->v.element);
-                if (size > 0) {
-                    m_baseFont = size;
-                    // In the head it takes effect where the body starts.
-                    if (n->v.element.tag != GUMBO_TAG_HEAD) {
-                        m_out += "<font size=\"" + QByteArray::number(size) + "\">";
-                        ++wrapped;
-                    }
-                }
-                continue;
-            }
-            node(child);
-        }
-        while (wrapped-- > 0)
-            m_out += "</font>";
-        // A BASEFONT ends with its element; one in the head holds for the body.
-        if (n->v.element.tag != GUMBO_TAG_HEAD)
-            m_baseFont = savedBase;
-    }
-
     int baseFontSize(const GumboElement &e) const
     {
         const char *v = attr(e, "size");
@@ -256,9 +495,275 @@ private:
         m_out += '>';
     }
 
+    // An element with its tags and its children.
+    void container(const GumboNode *n, const QByteArray &name, std::initializer_list<const char *> skip = {},
+                   const QByteArray &extra = {})
+    {
+        open(n, name, skip, extra);
+        descend(n, "</" + name + '>', true);
+    }
+
+    // IFRAME, NOFRAMES and NOEMBED hold their content as raw text: it is parsed again as the
+    // markup it is, as long as what is parsed again stays within the page's own size (a
+    // fallback inside a fallback is parsed once more, never without end).
+    void fallback(const GumboNode *n, const QByteArray &name)
+    {
+        QByteArray text;
+        collectText(n, text);
+        open(n, name);
+        Frame &f = descend(n, "</" + name + '>', true);
+        if (text.isEmpty() || qint64(text.size()) > m_reparseBudget)
+            return;   // the raw text is written as text
+        m_reparseBudget -= text.size();
+        m_fragments.push_back(std::move(text));
+        const QByteArray &kept = m_fragments.back();
+        GumboOptions options = m_options;
+        options.fragment_context = GUMBO_TAG_DIV;
+        options.fragment_namespace = GUMBO_NAMESPACE_HTML;
+        GumboOutput *parsed = gumbo_parse_with_options(&options, kept.constData(), size_t(kept.size()));
+        if (parsed && parsed->root && parsed->root->type == GUMBO_NODE_ELEMENT)
+            f.kids = &parsed->root->v.element.children;
+    }
+
+    // Elements nested deeper than the text browser can afford keep their content only; so do
+    // the parts of a table shown as its contents.
+    bool writtenWithoutTags(const GumboNode *n)
+    {
+        const GumboTag tag = n->v.element.tag;
+        if (m_flatTables > 0 && (isTablePart(tag) || tag == GUMBO_TAG_TABLE)) {
+            switch (tag) {
+            case GUMBO_TAG_COL:
+                break;
+            case GUMBO_TAG_TABLE:
+            case GUMBO_TAG_CAPTION:
+                m_page.flattenedTables += tag == GUMBO_TAG_TABLE;
+                if (m_depth < maxNesting) {
+                    m_out += "<div>";
+                    Frame &f = descend(n, "</div>", true);
+                    f.flatTable = tag == GUMBO_TAG_TABLE;
+                    m_flatTables += f.flatTable;
+                    return true;
+                }
+                descend(n, {}, false).flatTable = tag == GUMBO_TAG_TABLE;
+                m_flatTables += tag == GUMBO_TAG_TABLE;
+                break;
+            case GUMBO_TAG_TR:
+                descend(n, "<br>", false);
+                break;
+            case GUMBO_TAG_TD:
+            case GUMBO_TAG_TH:
+                descend(n, " ", false);
+                break;
+            default:
+                descend(n, {}, false);
+                break;
+            }
+            return true;
+        }
+        if (m_depth < maxNesting || isVoid(tag))
+            return false;
+        switch (tag) {
+        case GUMBO_TAG_SCRIPT: case GUMBO_TAG_TEMPLATE: case GUMBO_TAG_STYLE: case GUMBO_TAG_TITLE:
+        case GUMBO_TAG_SELECT: case GUMBO_TAG_TEXTAREA: case GUMBO_TAG_FORM:
+            return false;   // written as they always are
+        default:
+            break;
+        }
+        ++m_page.flattenedElements;
+        descend(n, {}, false);
+        return true;
+    }
+
+    // A table: a BORDER without a number is a border of 1, and a caption stands centred above
+    // the table (or below it), as wide as the table: the text browser puts it at the left
+    // above, so the two are written in a table of their own.
+    void table(const GumboNode *n, const QByteArray &name)
+    {
+        const GumboElement &e = n->v.element;
+        QByteArray border;
+        qint64 number;
+        if (attr(e, "border") && !leadingInteger(attr(e, "border"), number))
+            border = " border=\"1\"";
+        const GumboNode *caption = nullptr;
+        for (unsigned i = 0; i < e.children.length && !caption; ++i) {
+            const auto *c = static_cast<const GumboNode *>(e.children.data[i]);
+            if (c->type == GUMBO_NODE_ELEMENT && c->v.element.tag == GUMBO_TAG_CAPTION)
+                caption = c;
+        }
+        if (!caption || m_tables + 1 >= maxTableNesting) {
+            if (border.isEmpty())
+                container(n, name);
+            else
+                container(n, name, {"border"}, border);
+            m_stack.back().tables = 1;
+            ++m_tables;
+            return;
+        }
+        const GumboElement &ce = caption->v.element;
+        const QByteArray side = attr(ce, "align") ? QByteArray(attr(ce, "align")).trimmed().toLower() : QByteArray();
+        const bool below = side == "bottom";
+        const QByteArray align = side == "left" || side == "right" ? side : QByteArrayLiteral("center");
+        // The frame: the table's width and place, no border of its own.
+        m_out += "<table";
+        if (const char *w = attr(e, "width")) {
+            m_out += " width=\"";
+            escapeText(m_out, w, true);
+            m_out += '"';
+        }
+        if (const char *a = attr(e, "align")) {
+            m_out += " align=\"";
+            escapeText(m_out, a, true);
+            m_out += '"';
+        }
+        m_out += " border=\"0\" cellspacing=\"0\" cellpadding=\"0\">";
+        const QByteArray captionCell = "<tr><td align=\"" + align + "\">";
+        // The table itself, as wide as its frame.
+        QByteArray inner = "<tr><td>";
+        {
+            QByteArray saved;
+            std::swap(saved, m_out);
+            QByteArray extra = border;
+            if (attr(e, "width"))
+                extra += " width=\"100%\"";
+            if (border.isEmpty())
+                open(n, name, {"width", "align"}, extra);
+            else
+                open(n, name, {"border", "width", "align"}, extra);
+            std::swap(saved, m_out);
+            inner += saved;
+        }
+        // The frame counts as a table of its own.
+        m_tables += 2;
+        if (below) {
+            m_out += inner;
+            // Once the table is written, the caption's cell, then the caption.
+            Frame &t = descend(n, "</" + name + "></td></tr>" + captionCell, true);
+            t.tables = 2;
+            t.skip = caption;
+            t.then = caption;
+            t.thenClose = "</td></tr></table>";
+        } else {
+            m_out += captionCell;
+            Frame &t = descend(n, "</" + name + "></td></tr></table>", true);
+            t.tables = 2;
+            t.skip = caption;
+            // The caption comes first: its frame closes its cell and opens the table's.
+            descend(caption, "</td></tr>" + inner, false).transparent = false;
+        }
+    }
+
+    void list(const GumboNode *n)
+    {
+        const GumboElement &e = n->v.element;
+        const bool ordered = e.tag == GUMBO_TAG_OL;
+        ListState state;
+        state.style = ordered ? Marker::Decimal : Marker::Disc;
+        Marker given;
+        if (markerStyle(attr(e, "type"), given))
+            state.style = given;
+        qint64 start = 1;
+        const bool hasStart = ordered && leadingInteger(attr(e, "start"), start);
+        state.next = start;
+        // The text browser draws its own markers unless a START, a VALUE or an item's own TYPE
+        // asks for what it cannot draw.
+        state.custom = hasStart && start != 1;
+        for (unsigned i = 0; i < e.children.length && !state.custom; ++i) {
+            const auto *c = static_cast<const GumboNode *>(e.children.data[i]);
+            if (c->type != GUMBO_NODE_ELEMENT || c->v.element.tag != GUMBO_TAG_LI)
+                continue;
+            qint64 v;
+            state.custom = (ordered && leadingInteger(attr(c->v.element, "value"), v))
+                           || markerStyle(attr(c->v.element, "type"), given);
+        }
+        // DIR and MENU are lists of the bulleted kind.
+        const QByteArray name = ordered ? QByteArrayLiteral("ol") : QByteArrayLiteral("ul");
+        if (state.custom) {
+            QByteArray style = "list-style-type:none";
+            if (const char *s = attr(e, "style"))
+                style = s + QByteArrayLiteral(";") + style;
+            QByteArray extra = " style=\"";
+            escapeText(extra, style.constData(), true);
+            extra += '"';
+            open(n, name, {"type", "start", "style"}, extra);
+        } else {
+            open(n, name);
+        }
+        descend(n, "</" + name + '>', true).list = true;
+        m_lists.push_back(state);
+    }
+
+    void listItem(const GumboNode *n)
+    {
+        const GumboElement &e = n->v.element;
+        if (m_lists.empty() || !m_lists.back().custom) {
+            container(n, "li");
+            return;
+        }
+        ListState &state = m_lists.back();
+        qint64 value;
+        if (state.style <= Marker::UpperRoman && leadingInteger(attr(e, "value"), value))
+            state.next = value;
+        Marker style = state.style;
+        markerStyle(attr(e, "type"), style);
+        const QString text = markerText(style, state.next);
+        if (state.next < std::numeric_limits<int>::max())
+            ++state.next;
+        open(n, "li", {"type", "value"});
+        m_page.listMarks.append({text});
+        placeholder(PrepTokens::mark(int(m_page.listMarks.size()) - 1), QSize(0, 0));
+        escapeText(m_out, text, false);
+        m_out += ' ';
+        descend(n, "</li>", true);
+    }
+
+    void body(const GumboNode *n, const QByteArray &name)
+    {
+        const GumboElement &e = n->v.element;
+        QByteArray extra;
+        if (const char *t = attr(e, "text")) {
+            m_textColour = colourText(t);
+            QByteArray style = "color:" + m_textColour.toUtf8() + ';';
+            if (const char *s = attr(e, "style"))
+                style += s;
+            extra = " style=\"";
+            escapeText(extra, QString::fromUtf8(style), true);
+            extra += '"';
+        }
+        if (const char *l = attr(e, "link")) {
+            m_linkColour = colourText(l);
+            m_linkColourGiven = true;
+        }
+        qint64 margin;
+        if (leadingInteger(attr(e, "leftmargin"), margin) || leadingInteger(attr(e, "marginwidth"), margin))
+            m_page.leftMargin = int(qBound(qint64(0), margin, qint64(10000)));
+        if (leadingInteger(attr(e, "topmargin"), margin) || leadingInteger(attr(e, "marginheight"), margin))
+            m_page.topMargin = int(qBound(qint64(0), margin, qint64(10000)));
+        // A background picture shows over the page's colour, tiled from the page's corner: the
+        // text browser takes one or the other and tiles from its margin, so the viewer paints
+        // the two itself.
+        const char *picture = attr(e, "background");
+        const bool background = picture && !str(picture).trimmed().isEmpty();
+        if (background) {
+            m_page.background = str(picture).trimmed();
+            if (const char *c = attr(e, "bgcolor"))
+                m_page.backgroundColour = colourText(c);
+            open(n, name, {"text", "style", "background", "bgcolor"}, extra);
+        } else if (extra.isEmpty()) {
+            open(n, name);
+        } else {
+            open(n, name, {"text", "style"}, extra);
+        }
+        const bool base = m_baseFont != 3;
+        if (base)
+            m_out += "<font size=\"" + QByteArray::number(m_baseFont) + "\">";
+        descend(n, base ? QByteArrayLiteral("</font></body>") : QByteArrayLiteral("</body>"), true);
+    }
+
     void element(const GumboNode *n)
     {
         const GumboElement &e = n->v.element;
+        if (writtenWithoutTags(n))
+            return;
         const QByteArray name = tagName(n);
         switch (e.tag) {
         case GUMBO_TAG_SCRIPT:
@@ -281,37 +786,43 @@ private:
             m_out += "</title>";
             return;
         }
-        case GUMBO_TAG_BODY: {
-            QByteArray extra;
-            if (const char *t = attr(e, "text")) {
-                m_textColour = colourText(t);
-                QByteArray style = "color:" + m_textColour.toUtf8() + ';';
-                if (const char *s = attr(e, "style"))
-                    style += s;
-                extra = " style=\"";
-                escapeText(extra, QString::fromUtf8(style), true);
-                extra += '"';
-            }
-            if (const char *l = attr(e, "link"))
-                m_linkColour = colourText(l);
-            if (extra.isEmpty())
-                open(n, name);
-            else
-                open(n, name, {"text", "style"}, extra);
-            const bool base = m_baseFont != 3;
-            if (base)
-                m_out += "<font size=\"" + QByteArray::number(m_baseFont) + "\">";
-            children(n);
-            if (base)
-                m_out += "</font>";
-            m_out += "</body>";
+        case GUMBO_TAG_IFRAME:
+        case GUMBO_TAG_NOFRAMES:
+        case GUMBO_TAG_NOEMBED:
+            fallback(n, name);
+            return;
+        case GUMBO_TAG_BODY:
+            body(n, name);
+            return;
+        case GUMBO_TAG_H6:
+            // The text browser writes the smallest heading as plain text: bold and smallest.
+            open(n, name);
+            m_out += "<b><font size=\"1\">";
+            descend(n, "</font></b></" + name + '>', true);
+            return;
+        case GUMBO_TAG_ADDRESS:
+            // The text browser writes an address as italic text within the line.
+            m_out += "<div style=\"font-style:italic\">";
+            descend(n, "</div>", true);
+            return;
+        case GUMBO_TAG_STRIKE:
+        case GUMBO_TAG_DEL:
+            m_out += "<s>";
+            descend(n, "</s>", true);
+            return;
+        case GUMBO_TAG_INS:
+            m_out += "<u>";
+            descend(n, "</u>", true);
+            return;
+        case GUMBO_TAG_Q: {
+            // Quotation marks around a short quote, single ones inside double ones.
+            const bool inner = m_quotes % 2 == 1;
+            m_out += inner ? "\u2018" : "\u201C";
+            descend(n, inner ? "\u2019" : "\u201D", false).quote = true;
+            m_stack.back().transparent = false;
+            ++m_quotes;
             return;
         }
-        case GUMBO_TAG_STRIKE:
-            m_out += "<s>";
-            children(n);
-            m_out += "</s>";
-            return;
         case GUMBO_TAG_FONT: {
             QByteArray extra;
             if (const char *v = attr(e, "size")) {
@@ -325,26 +836,53 @@ private:
                 }
             }
             if (extra.isEmpty())
-                open(n, name);
+                container(n, name);
             else
-                open(n, name, {"size"}, extra);
-            children(n);
-            m_out += "</font>";
+                container(n, name, {"size"}, extra);
             return;
         }
         case GUMBO_TAG_A: {
             if (const char *h = attr(e, "href")) {
                 m_page.links.append(str(h));
-                open(n, name, {"href"}, " href=\"vl:" + QByteArray::number(int(m_page.links.size()) - 1) + '"');
+                QByteArray extra = " href=\"vl:" + QByteArray::number(int(m_page.links.size()) - 1) + '"';
+                if (m_linkColourGiven) {
+                    // The body's LINK colour: the text browser keeps its own.
+                    QByteArray style = "color:" + m_linkColour.toUtf8();
+                    if (const char *st = attr(e, "style"))
+                        style += QByteArrayLiteral(";") + st;
+                    extra += " style=\"";
+                    escapeText(extra, style.constData(), true);
+                    extra += '"';
+                    container(n, name, {"href", "style"}, extra);
+                } else {
+                    container(n, name, {"href"}, extra);
+                }
             } else {
-                open(n, name);
+                container(n, name);
             }
             ++m_linkDepth;
-            children(n);
-            --m_linkDepth;
-            m_out += "</a>";
+            m_stack.back().link = true;
             return;
         }
+        case GUMBO_TAG_TABLE:
+            if (m_tables >= maxTableNesting) {
+                ++m_page.flattenedTables;
+                m_out += "<div>";
+                descend(n, "</div>", true).flatTable = true;
+                ++m_flatTables;
+                return;
+            }
+            table(n, name);
+            return;
+        case GUMBO_TAG_OL:
+        case GUMBO_TAG_UL:
+        case GUMBO_TAG_DIR:
+        case GUMBO_TAG_MENU:
+            list(n);
+            return;
+        case GUMBO_TAG_LI:
+            listItem(n);
+            return;
         case GUMBO_TAG_IMG: {
             const int border = intAttr(e, "border"), hspace = intAttr(e, "hspace"),
                       vspace = intAttr(e, "vspace");
@@ -374,6 +912,8 @@ private:
             const QString kind = c ? str(c).trimmed().toLower() : QString();
             open(n, name, {"clear"});
             if (kind == QLatin1String("left") || kind == QLatin1String("right") || kind == QLatin1String("all")) {
+                // The mark stands on a line of its own, which the viewer makes no taller than
+                // the mark grows.
                 m_page.clearKinds << kind;
                 placeholder(PrepTokens::clear(m_page.clearMarks++), QSize(0, 0));
                 m_out += "<br>";
@@ -387,10 +927,10 @@ private:
             if (const char *m = attr(e, "method"))
                 f.method = str(m);
             m_page.forms.append(f);
-            const int saved = m_form;
+            // The form writes no tag of its own.
+            descend(n, {}, false).savedForm = m_form;
+            m_stack.back().transparent = false;
             m_form = int(m_page.forms.size()) - 1;
-            children(n);
-            m_form = saved;
             return;
         }
         case GUMBO_TAG_INPUT: {
@@ -444,24 +984,32 @@ private:
         default:
             break;
         }
-        open(n, name);
-        if (isVoid(e.tag))
+        if (isVoid(e.tag)) {
+            open(n, name);
+            // The text browser takes a LINK for a container and hides what follows it.
+            if (e.tag == GUMBO_TAG_LINK)
+                m_out += "</link>";
             return;
-        children(n);
-        m_out += "</";
-        m_out += name;
-        m_out += '>';
+        }
+        container(n, name);
     }
 
+    // The options of a select, those in option groups included, in page order.
     void options(const GumboNode *n, FormFieldSpec &f)
     {
-        const GumboVector &c = n->v.element.children;
-        for (unsigned i = 0; i < c.length; ++i) {
-            const auto *child = static_cast<const GumboNode *>(c.data[i]);
+        std::vector<std::pair<const GumboNode *, unsigned>> stack{{n, 0}};
+        while (!stack.empty()) {
+            auto &[parent, next] = stack.back();
+            const GumboVector &c = parent->v.element.children;
+            if (next >= c.length) {
+                stack.pop_back();
+                continue;
+            }
+            const auto *child = static_cast<const GumboNode *>(c.data[next++]);
             if (child->type != GUMBO_NODE_ELEMENT)
                 continue;
             if (child->v.element.tag == GUMBO_TAG_OPTGROUP) {
-                options(child, f);
+                stack.push_back({child, 0});
                 continue;
             }
             if (child->v.element.tag != GUMBO_TAG_OPTION)
@@ -479,12 +1027,8 @@ private:
     void node(const GumboNode *n)
     {
         switch (n->type) {
-        case GUMBO_NODE_DOCUMENT: {
-            const GumboVector &c = n->v.document.children;
-            for (unsigned i = 0; i < c.length; ++i)
-                node(static_cast<const GumboNode *>(c.data[i]));
-            return;
-        }
+        case GUMBO_NODE_DOCUMENT:
+            return;   // only ever the root
         case GUMBO_NODE_ELEMENT:
         case GUMBO_NODE_TEMPLATE:
             element(n);
@@ -567,7 +1111,8 @@ private:
 
 } // namespace
 
-PreparedPage preparePage(const QString &html, const std::function<QSize(const FormFieldSpec &)> &fieldSize)
+PreparedPage preparePage(const QString &html, const std::function<QSize(const FormFieldSpec &)> &fieldSize,
+                         std::atomic<int> *progress)
 {
     PreparedPage page;
     const QByteArray utf8 = html.toUtf8();
@@ -576,10 +1121,11 @@ PreparedPage preparePage(const QString &html, const std::function<QSize(const Fo
     options.allocator = &Arena::gumboAllocate;
     options.deallocator = &Arena::gumboFree;
     options.userdata = &arena;
+    options.max_errors = 0;   // the parse errors are not read: none is kept
     GumboOutput *output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
     if (!output)
         return page;
-    Writer w(page, fieldSize);
+    Writer w(page, fieldSize, options, size_t(utf8.size()), progress);
     w.document(output->document);
     // The arena frees the whole tree at once.
     page.html = QString::fromUtf8(w.out());

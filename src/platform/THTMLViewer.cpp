@@ -7,8 +7,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -25,9 +28,13 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -35,6 +42,7 @@ const QString linkScheme = QStringLiteral("vl");
 const QString fieldScheme = QStringLiteral("vlfield");
 const QString imageScheme = QStringLiteral("vlimg");
 const QString clearScheme = QStringLiteral("vlclear");
+const QString markScheme = QStringLiteral("vlmark");
 
 QImage transparent(int w, int h)
 {
@@ -53,6 +61,171 @@ bool isWebAddress(const QString &target)
         || scheme == QLatin1String("ftp") || scheme == QLatin1String("mailto");
 }
 
+// The local file a resource name stands for: a relative name against the page's folder, a
+// "file:" address, a resource of the program ("qrc:"). Empty for anything else (web
+// addresses): nothing is fetched.
+QString resourcePath(const QUrl &name, const QString &folder)
+{
+    QString path;
+    const QString scheme = name.scheme().toLower();
+    if (scheme.isEmpty())
+        path = name.path();
+    else if (scheme == QLatin1String("file"))
+        path = name.toLocalFile();
+    else if (scheme == QLatin1String("qrc"))
+        return QLatin1Char(':') + name.path();
+    else
+        return {};
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    return QDir(folder.isEmpty() ? QDir::currentPath() : folder).absoluteFilePath(path);
+}
+
+// The bytes of a resource: only a regular file (judged from its entry before anything opens
+// it, so that a pipe or a device is never opened) of at most maxResourceBytes.
+bool readResource(const QString &path, QByteArray &bytes)
+{
+    if (!isRegularFile(path) || QFileInfo(path).size() > maxResourceBytes)
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // A file that grew since it was looked at is read no further than the limit allows.
+    bytes = f.read(maxResourceBytes + 1);
+    return f.error() == QFileDevice::NoError && bytes.size() <= maxResourceBytes;
+}
+
+// What the text browser shows for a picture it cannot show: its own missing-picture sign.
+QImage missingPicture()
+{
+    static const QImage sign = [] {
+        QImage im(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+        return im.isNull() ? transparent(16, 16) : im;
+    }();
+    return sign;
+}
+
+// A picture the page names, resolved against its folder; null when it cannot be read.
+QImage pictureIn(const QString &folder, const QString &name)
+{
+    QByteArray bytes;
+    if (name.trimmed().isEmpty() || !readResource(resourcePath(QUrl(name.trimmed()), folder), bytes))
+        return {};
+    return QImage::fromData(bytes);
+}
+
+// A picture drawn with its border in the border's colour and its space around it.
+QImage decoratedPicture(const ImageSpec &spec, const QString &folder)
+{
+    const QImage picture = pictureIn(folder, spec.src);
+    int w = spec.width > 0 ? spec.width : (picture.isNull() ? 32 : picture.width());
+    int h = spec.height > 0 ? spec.height : (picture.isNull() ? 32 : picture.height());
+    const int b = spec.border;
+    QImage out = transparent(w + 2 * (b + spec.hspace), h + 2 * (b + spec.vspace));
+    QPainter p(&out);
+    const QRect inner(spec.hspace + b, spec.vspace + b, w, h);
+    if (!picture.isNull())
+        p.drawImage(inner, picture);
+    if (b > 0) {
+        const QColor c(spec.color);
+        const QRect outer = inner.adjusted(-b, -b, b, b);
+        p.fillRect(QRect(outer.left(), outer.top(), outer.width(), b), c.isValid() ? c : Qt::black);
+        p.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), b), c.isValid() ? c : Qt::black);
+        p.fillRect(QRect(outer.left(), inner.top(), b, h), c.isValid() ? c : Qt::black);
+        p.fillRect(QRect(inner.right() + 1, inner.top(), b, h), c.isValid() ? c : Qt::black);
+    }
+    return out;
+}
+
+// The page's background: its picture over its colour, as a browser paints them (the text
+// browser keeps one of the two). Without the picture, the colour alone; null for no background.
+QImage backgroundTile(const PreparedPage &page, const QString &folder)
+{
+    if (page.background.isEmpty())
+        return {};
+    const QColor colour(page.backgroundColour);
+    const QImage pic = pictureIn(folder, page.background);
+    if (pic.isNull()) {
+        QImage tile = transparent(8, 8);
+        if (colour.isValid())
+            tile.fill(colour);
+        return tile;
+    }
+    QImage tile = pic.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (colour.isValid()) {
+        QImage under(tile.size(), QImage::Format_ARGB32_Premultiplied);
+        under.fill(colour);
+        QPainter p(&under);
+        p.drawImage(0, 0, tile);
+        p.end();
+        tile = under;
+    }
+    return tile;
+}
+
+// Everything a prepared page asks for. Null only for addresses the text document decodes
+// itself (data:), which hold no file.
+QVariant pageResource(int type, const QUrl &name, const QString &folder, const PreparedPage &page)
+{
+    if (type == QTextDocument::ImageResource) {
+        const QString s = name.toString();
+        if (PrepTokens::number(s, fieldScheme) >= 0 || PrepTokens::number(s, clearScheme) >= 0
+            || PrepTokens::number(s, markScheme) >= 0)
+            return transparent(1, 1);
+        const int n = PrepTokens::number(s, imageScheme);
+        if (n >= 0 && n < page.images.size())
+            return decoratedPicture(page.images.at(n), folder);
+    }
+    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
+        return {};
+    QByteArray bytes;
+    const bool read = readResource(resourcePath(name, folder), bytes);
+    if (type == QTextDocument::ImageResource) {
+        // Always a picture: given nothing, the text document would open the name itself.
+        const QImage im = read ? QImage::fromData(bytes) : QImage();
+        return im.isNull() ? missingPicture() : im;
+    }
+    // Given nothing, the text document would open the name itself: an empty text instead.
+    return read ? QVariant(bytes) : QVariant(QByteArray(""));
+}
+
+// The document a large page is built in away from the window: until it is shown, what it asks
+// for comes from the page being prepared.
+class BuiltDocument : public QTextDocument {
+public:
+    std::function<QVariant(int, const QUrl &)> loader;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (loader) {
+            const QVariant r = loader(type, name);
+            if (!r.isNull())
+                return r;
+        }
+        return QTextDocument::loadResource(type, name);
+    }
+};
+
+// Close requests held back while a large page is built: the windows close once it is shown.
+class CloseHold : public QObject {
+public:
+    QList<QPointer<QWidget>> held;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!held.contains(w))
+                held << w;
+            e->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 THTMLViewer::THTMLViewer(QWidget *parent) : QTextBrowser(parent)
@@ -60,6 +233,8 @@ THTMLViewer::THTMLViewer(QWidget *parent) : QTextBrowser(parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setDefaultFonts(m_defaultFont, m_preFont);
+    // A page's margin where a browser has it.
+    document()->setDocumentMargin(8);
     m_folder = QDir::currentPath();
     connect(this, &QTextBrowser::highlighted, this, [this](const QUrl &url) {
         emit OnHotSpotCovered(linkTarget(url));
@@ -70,6 +245,28 @@ THTMLViewer::THTMLViewer(QWidget *parent) : QTextBrowser(parent)
         const QString target = linkTarget(url);
         QTimer::singleShot(0, this, [this, target] { HotSpotClick(target); });
     });
+    connectLayout();
+}
+
+void THTMLViewer::applyPageMargins()
+{
+    if (m_prepared.leftMargin < 0 && m_prepared.topMargin < 0)
+        return;
+    QTextFrame *root = document()->rootFrame();
+    QTextFrameFormat f = root->frameFormat();
+    if (m_prepared.leftMargin >= 0) {
+        f.setLeftMargin(m_prepared.leftMargin);
+        f.setRightMargin(m_prepared.leftMargin);
+    }
+    if (m_prepared.topMargin >= 0) {
+        f.setTopMargin(m_prepared.topMargin);
+        f.setBottomMargin(m_prepared.topMargin);
+    }
+    root->setFrameFormat(f);
+}
+
+void THTMLViewer::connectLayout()
+{
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] {
                 if (m_fields.isEmpty() || m_layoutQueued)
@@ -109,23 +306,16 @@ void THTMLViewer::clearFields()
     m_fields.clear();
     m_fieldPositions.clear();
     m_clearPositions.clear();
+    m_markPositions.clear();
     for (QButtonGroup *g : std::as_const(m_radioGroups))
         g->deleteLater();
     m_radioGroups.clear();
 }
 
-void THTMLViewer::showPage(const QString &html, const QString &folder)
+void THTMLViewer::takeFields(const QList<QWidget *> &made)
 {
-    clearFields();
-    m_folder = folder;
-    setSearchPaths(folder.isEmpty() ? QStringList{} : QStringList{folder});
-    QList<QWidget *> made;
-    m_prepared = preparePage(html, [this, &made](const FormFieldSpec &f) {
-        QWidget *w = createField(f, int(made.size()));
-        made << w;
-        return w->size();
-    });
     // Controls by field index (hidden fields have none).
+    QHash<QPair<int, QString>, QButtonGroup *> groups;
     qsizetype next = 0;
     for (int i = 0; i < m_prepared.fields.size(); ++i) {
         QWidget *w = m_prepared.fields.at(i).kind == FormFieldSpec::Hidden ? nullptr : made.value(next++);
@@ -145,10 +335,7 @@ void THTMLViewer::showPage(const QString &html, const QString &folder)
                     [this, form = f.form] { submitForm(form); });
         if (f.kind == FormFieldSpec::Radio) {
             // Radio buttons of one name in one form exclude each other.
-            QButtonGroup *group = nullptr;
-            for (QButtonGroup *g : std::as_const(m_radioGroups))
-                if (g->property("form").toInt() == f.form && g->property("name").toString() == f.name)
-                    group = g;
+            QButtonGroup *&group = groups[qMakePair(f.form, f.name)];
             if (!group) {
                 group = new QButtonGroup(this);
                 group->setProperty("form", f.form);
@@ -158,19 +345,161 @@ void THTMLViewer::showPage(const QString &html, const QString &folder)
             group->addButton(static_cast<QRadioButton *>(w));
         }
     }
-    setHtml(m_prepared.html);
-    if (!m_fields.isEmpty() || m_prepared.clearMarks > 0) {
+}
+
+bool THTMLViewer::showPage(const QString &html, const QString &folder)
+{
+    // A page asked for while a large one is being built (by a timer meanwhile) is not shown.
+    if (m_building)
+        return true;
+    clearFields();
+    m_folder = folder;
+    setSearchPaths(folder.isEmpty() ? QStringList{} : QStringList{folder});
+    if (html.size() > largePageChars) {
+        if (!showLargePage(html))
+            return false;
+    } else {
+        QList<QWidget *> made;
+        m_prepared = preparePage(html, [this, &made](const FormFieldSpec &f) {
+            QWidget *w = createField(f, int(made.size()));
+            made << w;
+            return w->size();
+        });
+        takeFields(made);
+        setHtml(m_prepared.html);
+    }
+    m_backgroundTile = backgroundTile(m_prepared, m_folder);
+    applyPageMargins();
+    if (!m_fields.isEmpty() || m_prepared.clearMarks > 0 || !m_prepared.listMarks.isEmpty()) {
         findPlaceholders();
+        hangListMarks();
         adjustClearMarks();
         layoutFields();
     }
+    return true;
 }
 
-void THTMLViewer::showFile(const QString &path, const QByteArray &bytes)
+// A large page is prepared and built into a document of its own on another thread, while the
+// window goes on painting and the progress is told (OnLoadProgress); what the user types or
+// clicks waits, so that the load stays one step for the program. Close requests wait as well,
+// and are carried out once the page shows. False when the viewer itself went away meanwhile.
+bool THTMLViewer::showLargePage(const QString &html)
+{
+    struct Job {
+        QString html, folder;
+        QFont font;
+        QString styleSheet;
+        qreal margin = 4;
+        QTextOption option;
+        PreparedPage page;
+        BuiltDocument *doc = nullptr;
+        std::atomic<int> written{0};
+        std::atomic<qint64> passMs{-1};
+    };
+    auto job = std::make_shared<Job>();
+    job->html = html;
+    job->folder = m_folder;
+    job->font = document()->defaultFont();
+    job->styleSheet = document()->defaultStyleSheet();
+    job->margin = document()->documentMargin();
+    job->option = document()->defaultTextOption();
+    QThread *gui = thread();
+    QThread *worker = QThread::create([job, gui] {
+        QElapsedTimer t;
+        t.start();
+        job->page = preparePage(job->html, {}, &job->written);
+        job->html = QString();
+        job->passMs = t.elapsed();
+        auto *doc = new BuiltDocument;
+        doc->setDefaultFont(job->font);
+        doc->setDefaultStyleSheet(job->styleSheet);
+        doc->setDocumentMargin(job->margin);
+        doc->setDefaultTextOption(job->option);
+        doc->loader = [job](int type, const QUrl &name) { return pageResource(type, name, job->folder, job->page); };
+        doc->setHtml(job->page.html);
+        doc->loader = nullptr;
+        doc->moveToThread(gui);
+        job->doc = doc;
+    });
+    // The preparation takes about a quarter of the time; the document is built in one call, so
+    // its share is told from the time the preparation took (it takes about three times as long).
+    QElapsedTimer sincePrepared;
+    auto percent = [&job, &sincePrepared]() -> int {
+        const qint64 pass = job->passMs.load();
+        if (pass < 0)
+            return job->written.load() * 30 / 1000;
+        if (!sincePrepared.isValid())
+            sincePrepared.start();
+        return 30 + int(65 * qMin(1.0, double(sincePrepared.elapsed()) / double(qMax<qint64>(1, 3 * pass))));
+    };
+    QPointer<THTMLViewer> self(this);
+    CloseHold hold;
+    QCoreApplication::instance()->installEventFilter(&hold);
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer tick;
+    tick.setInterval(100);
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (self)
+            emit self->OnLoadProgress(percent());
+    });
+    m_building = true;
+    emit OnLoadProgress(0);
+    worker->start();
+    tick.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+    QCoreApplication::instance()->removeEventFilter(&hold);
+    const auto closeHeld = [&hold] {
+        for (const QPointer<QWidget> &w : std::as_const(hold.held))
+            if (w)
+                QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
+    };
+    if (!self) {
+        delete job->doc;
+        closeHeld();
+        return false;
+    }
+    m_building = false;
+    m_prepared = std::move(job->page);
+    // The fields' controls are made here, and their placeholders take their sizes.
+    QList<QWidget *> made;
+    for (const FormFieldSpec &f : std::as_const(m_prepared.fields))
+        if (f.kind != FormFieldSpec::Hidden)
+            made << createField(f, int(made.size()));
+    takeFields(made);
+    job->doc->setParent(this);
+    setDocument(job->doc);
+    job->doc = nullptr;
+    connectLayout();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    if (!m_fields.isEmpty()) {
+        findPlaceholders();
+        for (int i = 0; i < m_fields.size(); ++i) {
+            const int pos = m_fieldPositions.value(i, -1);
+            if (pos < 0 || !m_fields.at(i))
+                continue;
+            QTextCursor c(document());
+            c.setPosition(pos);
+            c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+            QTextImageFormat f = c.charFormat().toImageFormat();
+            f.setWidth(m_fields.at(i)->width());
+            f.setHeight(m_fields.at(i)->height());
+            c.setCharFormat(f);
+        }
+    }
+    emit OnLoadProgress(100);
+    closeHeld();
+    return true;
+}
+
+bool THTMLViewer::showFile(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo info(path);
     m_documentFile = info.absoluteFilePath();
-    showPage(decodePage(bytes), info.absolutePath());
+    return showPage(decodePage(bytes), info.absolutePath());
 }
 
 bool THTMLViewer::LoadDocumentFile(const QString &path)
@@ -182,7 +511,8 @@ bool THTMLViewer::LoadDocumentFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = f.readAll();
-    showFile(path, bytes);
+    if (!showFile(path, bytes))
+        return false;   // the viewer went away while the page was built
     addToHistory(m_documentFile);
     return true;
 }
@@ -228,10 +558,17 @@ QString THTMLViewer::DocumentTitle() const
 // takes the page's colour here first.
 void THTMLViewer::paintEvent(QPaintEvent *e)
 {
-    const QBrush page = document()->rootFrame()->frameFormat().background();
-    if (page.style() == Qt::SolidPattern) {
+    if (!m_backgroundTile.isNull()) {
+        // The page's background picture, tiled from the page's top left corner, scrolling with it.
         QPainter p(viewport());
-        p.fillRect(e->rect(), page);
+        p.setBrushOrigin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        p.fillRect(e->rect(), QBrush(m_backgroundTile));
+    } else {
+        const QBrush page = document()->rootFrame()->frameFormat().background();
+        if (page.style() == Qt::SolidPattern) {
+            QPainter p(viewport());
+            p.fillRect(e->rect(), page);
+        }
     }
     QTextBrowser::paintEvent(e);
 }
@@ -274,7 +611,8 @@ void THTMLViewer::setHistoryItemIndex(int index)
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return;
     m_historyIndex = index;
-    showFile(path, f.readAll());
+    if (!showFile(path, f.readAll()))
+        return;   // the viewer went away while the page was built
     emit OnHistoryChange();
 }
 
@@ -372,50 +710,12 @@ void THTMLViewer::PrintPages(int from, int to, QPrinter &printer)
 
 // ---- Pictures the viewer draws itself ----------------------------------------------------
 
-QImage THTMLViewer::decoratedImage(const ImageSpec &spec)
-{
-    QImage picture;
-    const QVariant data = QTextBrowser::loadResource(QTextDocument::ImageResource, QUrl(spec.src));
-    if (data.typeId() == QMetaType::QImage)
-        picture = data.value<QImage>();
-    else if (data.typeId() == QMetaType::QPixmap)
-        picture = data.value<QPixmap>().toImage();
-    else if (data.typeId() == QMetaType::QByteArray)
-        picture.loadFromData(data.toByteArray());
-    int w = spec.width > 0 ? spec.width : (picture.isNull() ? 32 : picture.width());
-    int h = spec.height > 0 ? spec.height : (picture.isNull() ? 32 : picture.height());
-    const int b = spec.border;
-    QImage out = transparent(w + 2 * (b + spec.hspace), h + 2 * (b + spec.vspace));
-    QPainter p(&out);
-    const QRect inner(spec.hspace + b, spec.vspace + b, w, h);
-    if (!picture.isNull())
-        p.drawImage(inner, picture);
-    if (b > 0) {
-        const QColor c(spec.color);
-        const QRect outer = inner.adjusted(-b, -b, b, b);
-        p.fillRect(QRect(outer.left(), outer.top(), outer.width(), b), c.isValid() ? c : Qt::black);
-        p.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), b), c.isValid() ? c : Qt::black);
-        p.fillRect(QRect(outer.left(), inner.top(), b, h), c.isValid() ? c : Qt::black);
-        p.fillRect(QRect(inner.right() + 1, inner.top(), b, h), c.isValid() ? c : Qt::black);
-    }
-    return out;
-}
+QImage THTMLViewer::picture(const QString &name) const { return pictureIn(m_folder, name); }
 
 QVariant THTMLViewer::loadResource(int type, const QUrl &name)
 {
-    if (type == QTextDocument::ImageResource) {
-        const QString s = name.toString();
-        int n = PrepTokens::number(s, fieldScheme);
-        if (n >= 0)
-            return transparent(1, 1);
-        n = PrepTokens::number(s, clearScheme);
-        if (n >= 0)
-            return transparent(1, 1);
-        n = PrepTokens::number(s, imageScheme);
-        if (n >= 0 && n < m_prepared.images.size())
-            return decoratedImage(m_prepared.images.at(n));
-    }
-    return QTextBrowser::loadResource(type, name);
+    const QVariant r = pageResource(type, name, m_folder, m_prepared);
+    return r.isNull() ? QTextBrowser::loadResource(type, name) : r;
 }
 
 // ---- Form fields -------------------------------------------------------------------------
@@ -496,12 +796,7 @@ QWidget *THTMLViewer::createField(const FormFieldSpec &f, int index)
     case FormFieldSpec::Image: {
         auto *b = new QPushButton(viewport());
         b->setFlat(true);
-        QImage im;
-        const QVariant data = QTextBrowser::loadResource(QTextDocument::ImageResource, QUrl(f.src));
-        if (data.typeId() == QMetaType::QByteArray)
-            im.loadFromData(data.toByteArray());
-        else if (data.typeId() == QMetaType::QImage)
-            im = data.value<QImage>();
+        const QImage im = picture(f.src);
         if (!im.isNull()) {
             b->setIcon(QPixmap::fromImage(im));
             b->setIconSize(im.size());
@@ -612,6 +907,7 @@ void THTMLViewer::findPlaceholders()
 {
     m_fieldPositions = QList<int>(m_fields.size(), -1);
     m_clearPositions = QList<int>(m_prepared.clearMarks, -1);
+    m_markPositions = QList<int>(m_prepared.listMarks.size(), -1);
     // Pictures stand in the text as object replacement characters: only those are looked at.
     QTextDocument *doc = document();
     const QString object(QChar::ObjectReplacementCharacter);
@@ -626,8 +922,39 @@ void THTMLViewer::findPlaceholders()
             continue;
         }
         n = PrepTokens::number(name, clearScheme);
-        if (n >= 0 && n < m_clearPositions.size())
+        if (n >= 0 && n < m_clearPositions.size()) {
             m_clearPositions[n] = c.selectionStart();
+            continue;
+        }
+        n = PrepTokens::number(name, markScheme);
+        if (n >= 0 && n < m_markPositions.size())
+            m_markPositions[n] = c.selectionStart();
+    }
+}
+
+void THTMLViewer::hangListMarks()
+{
+    // A marker the page gives is written at the start of its item: the item's first line starts
+    // as far to the left as the marker and its space are wide, so that the marker stands in the
+    // margin where the text browser draws its own and the text lines up with the lines below.
+    QTextDocument *doc = document();
+    for (int k = 0; k < m_markPositions.size(); ++k) {
+        const int pos = m_markPositions.at(k);
+        if (pos < 0)
+            continue;
+        QTextCursor c(doc);
+        c.setPosition(pos);
+        c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+        QTextImageFormat placeholder = c.charFormat().toImageFormat();
+        placeholder.setWidth(0);
+        placeholder.setHeight(0);
+        c.setCharFormat(placeholder);
+        c.setPosition(pos + 1);
+        c.movePosition(QTextCursor::NextCharacter);
+        const QFontMetrics fm(c.charFormat().font());
+        QTextBlockFormat bf = c.blockFormat();
+        bf.setTextIndent(-(fm.horizontalAdvance(m_prepared.listMarks.at(k).text) + fm.horizontalAdvance(QLatin1Char(' '))));
+        c.setBlockFormat(bf);
     }
 }
 
@@ -663,46 +990,53 @@ qreal lineTop(QTextDocument *doc, int position, QTextLine *lineOut = nullptr)
 
 void THTMLViewer::adjustClearMarks()
 {
-    // A BR CLEAR mark grows to the height that puts what follows below the floating pictures
-    // it clears.
+    // A BR CLEAR mark stands on a line of its own, after the break. It grows to the height that
+    // puts what follows below the floating pictures it clears; where nothing floats beside it,
+    // its line goes, as a browser's BR CLEAR adds none. The marks are taken from the last: what
+    // changes below a mark does not move it or the pictures that float beside it.
     QTextDocument *doc = document();
     QList<QPair<int, QRectF>> floats;
-    bool collected = false;
-    for (int k = 0; k < m_clearPositions.size(); ++k) {
+    bool collected = false, removed = false;
+    for (int k = int(m_clearPositions.size()) - 1; k >= 0; --k) {
         const int pos = m_clearPositions.at(k);
         if (pos < 0)
             continue;
         if (!collected) {
             doc->documentLayout()->documentSize();
-            floats.clear();
             collectFloats(doc->rootFrame(), doc->documentLayout(), floats);
             collected = true;
         }
-        if (floats.isEmpty())
-            return;
         const qreal top = lineTop(doc, pos);
-        if (top < 0)
-            continue;
         const QString kind = m_prepared.clearKinds.value(k);
         qreal bottom = top;
         for (const auto &[side, rect] : std::as_const(floats)) {
             const bool matches = kind == QLatin1String("all")
                 || (kind == QLatin1String("left") && side == QTextFrameFormat::FloatLeft)
                 || (kind == QLatin1String("right") && side == QTextFrameFormat::FloatRight);
-            if (matches && rect.top() <= top + 1 && rect.bottom() > bottom)
+            if (top >= 0 && matches && rect.top() <= top + 1 && rect.bottom() > bottom)
                 bottom = rect.bottom();
         }
-        if (bottom <= top + 1)
-            continue;
         QTextCursor c(doc);
-        c.setPosition(pos);
-        c.setPosition(pos + 1, QTextCursor::KeepAnchor);
-        QTextImageFormat f = c.charFormat().toImageFormat();
-        f.setWidth(1);
-        f.setHeight(std::ceil(bottom - top));
-        c.setCharFormat(f);
-        collected = false;   // what follows has moved
+        if (top >= 0 && bottom > top + 1) {
+            c.setPosition(pos);
+            c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+            QTextImageFormat f = c.charFormat().toImageFormat();
+            f.setWidth(1);
+            f.setHeight(std::ceil(bottom - top));
+            c.setCharFormat(f);
+        } else if (doc->characterAt(pos + 1) == QChar::LineSeparator) {
+            c.setPosition(pos + 1);
+            c.deleteChar();
+            removed = true;
+        }
     }
+    if (!removed)
+        return;
+    // The text browser's layout keeps pictures floating below a removed line where they were:
+    // the whole page is laid out again. What follows a removed line has moved.
+    if (!floats.isEmpty())
+        doc->markContentsDirty(0, doc->characterCount());
+    findPlaceholders();
 }
 
 void THTMLViewer::layoutFields()

@@ -7,12 +7,19 @@
 
 #include "platform/Pageprep.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 #include <QTextBrowser>
 
 class QButtonGroup;
 class QPrinter;
+
+// The largest file the viewer reads for a page (a picture, a background, a style sheet).
+constexpr qint64 maxResourceBytes = qint64(64) << 20;
+// Pages longer than this (in characters) are built away from the window, which goes on
+// painting and tells the progress.
+constexpr qsizetype largePageChars = qsizetype(2) << 20;
 
 class THTMLViewer : public QTextBrowser {
     Q_OBJECT
@@ -84,15 +91,22 @@ public:
     // The entries a submit of the form would send.
     QStringList formEntries(int form, int pressedField = -1) const;
 
-    // Pictures: the page's own, and those the preparation pass stands in (placeholders, framed
-    // pictures).
+    // Everything the page asks for: the page's own pictures and style sheets, and the pictures
+    // the preparation pass stands in (placeholders, framed pictures, the background). A file is
+    // read only when it is a regular file, judged from its entry, of at most maxResourceBytes;
+    // a picture that is refused, missing or unreadable shows as the missing picture.
     QVariant loadResource(int type, const QUrl &name) override;
+    // A picture the page names, resolved against the shown page's folder; null when it cannot
+    // be read.
+    QImage picture(const QString &name) const;
 
 signals:
     void OnHotSpotCovered(const QString &target);
     void OnHotSpotClick(const QString &target, bool *handled);
     void OnFormSubmit(const QString &action, const QString &method, const QStringList &results);
     void OnHistoryChange();
+    // How far the building of a large page got, 0 to 100 (100 once it shows).
+    void OnLoadProgress(int percent);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -100,16 +114,21 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void showPage(const QString &html, const QString &folder);
-    void showFile(const QString &path, const QByteArray &bytes);
+    void connectLayout();
+    void applyPageMargins();
+    // False when the viewer went away while a large page was built.
+    bool showPage(const QString &html, const QString &folder);
+    bool showLargePage(const QString &html);
+    bool showFile(const QString &path, const QByteArray &bytes);
+    void takeFields(const QList<QWidget *> &made);
     void addToHistory(const QString &path);
     QWidget *createField(const FormFieldSpec &f, int index);
     void clearFields();
     void findPlaceholders();
     void adjustClearMarks();
+    void hangListMarks();
     void layoutFields();
     QString linkTarget(const QUrl &url) const;
-    QImage decoratedImage(const ImageSpec &spec);
 
     QString m_documentFile;
     QString m_folder;
@@ -122,6 +141,9 @@ private:
     QList<QPointer<QWidget>> m_fields;   // by field index
     QList<int> m_fieldPositions;         // document position of each field's placeholder, -1 none
     QList<int> m_clearPositions;
+    QList<int> m_markPositions;
     QList<QButtonGroup *> m_radioGroups;
     bool m_layoutQueued = false;
+    bool m_building = false;   // a large page is being built
+    QImage m_backgroundTile;   // the page's background picture over its colour
 };

@@ -2,6 +2,11 @@
 // drawn in a display widget the caller gives. Positions and lengths are in milliseconds. Opening
 // waits until the file is loaded or refused, so that a file that cannot be played is an open
 // failure the caller reports.
+//
+// A file reaches the back end only when it is a regular file whose header's lengths fit in it
+// (mediaFileFits). An open the back end does not finish in time is given up without asking the
+// back end anything more (it may never answer): that player is left alone and a new one takes
+// its place.
 #pragma once
 
 #include <QObject>
@@ -9,8 +14,15 @@
 #include <QString>
 
 class QAudioOutput;
+class QIODevice;
 class QMediaPlayer;
 #include <QVideoWidget>
+
+// Whether a media file's header fits the file, so that the back end can be given it: for MIDI
+// ("MThd") the header chunk, the tracks it announces and every chunk after it lie within the
+// file; for WAV and AVI ("RIFF") the RIFF size lies within the file, and so does every chunk
+// inside it. Files of other kinds are left to the back end to judge.
+bool mediaFileFits(QIODevice &file);
 
 class TMediaPlayer : public QObject {
     Q_OBJECT
@@ -47,12 +59,17 @@ public:
     void setOwner(QObject *owner) { m_owner = owner; }
 
     QMediaPlayer *player() const { return m_player; }
+    // Players whose open was given up on, in this process.
+    static int abandonedPlayers();
 
 signals:
     // The file played to its end (not sent while looping).
     void finished();
 
 private:
+    void makePlayer();
+    void abandonPlayer();
+
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     QPointer<QVideoWidget> m_display;

@@ -1,18 +1,38 @@
 // The entry point of the Qt Test binaries: the platform comes from the environment when one is
 // set (QT_QPA_PLATFORM=xcb under Xvfb, for instance), offscreen otherwise.
+//
+// The process ends once the test object and the application are gone and leaks are checked,
+// before the libraries unload: Qt Multimedia 6.4 takes its PulseAudio connection down while its
+// library unloads, without the lock of the thread that serves that connection, so news from the
+// sound server at that moment (a stream just ended, another program's sound) aborts or crashes
+// the process after every test has passed.
 #pragma once
 
 #include <QApplication>
 #include <QtTest>
+#include <cstdio>
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define VELORIN_CHECK_LEAKS() __lsan_do_leak_check()
+#else
+#define VELORIN_CHECK_LEAKS() ((void)0)
+#endif
 
 #define VELORIN_QTEST_MAIN(TestObject)                                                              \
     int main(int argc, char **argv)                                                                 \
     {                                                                                               \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                         \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                \
-        QApplication app(argc, argv);                                                               \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                    \
-        TestObject tc;                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                       \
+        int rc = 0;                                                                                 \
+        {                                                                                           \
+            QApplication app(argc, argv);                                                           \
+            app.setAttribute(Qt::AA_Use96Dpi, true);                                                \
+            TestObject tc;                                                                          \
+            QTEST_SET_MAIN_SOURCE_PATH                                                              \
+            rc = QTest::qExec(&tc, argc, argv);                                                     \
+        }                                                                                           \
+        std::fflush(nullptr);                                                                       \
+        VELORIN_CHECK_LEAKS();                                                                      \
+        _exit(rc);                                                                                  \
     }
