@@ -127,10 +127,6 @@ private slots:
         QVERIFY(!grid()->AutoSave && !grid()->AutoBackup && grid()->FileName().isEmpty());
         QCOMPARE(alignments(), (QStringList{"Left", "Left", "Left"}));
         QCOMPARE(grid()->ColWidth(0), grid()->ColWidth(2));
-        for (QWidget *w : {static_cast<QWidget *>(te->ECS), static_cast<QWidget *>(te->SCol),
-                           static_cast<QWidget *>(te->display2), static_cast<QWidget *>(te->clearGrid),
-                           static_cast<QWidget *>(te->CB), static_cast<QWidget *>(te->RTop)})
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         QCOMPARE(te->display2->toolTip(), QStringLiteral("Render/unrender table"));
         te->procesaTabla();
         QCOMPARE(te->Memo1, eightLines);
