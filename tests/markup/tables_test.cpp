@@ -339,12 +339,15 @@ TEST_F(TablesWindow, ExtensionRowAndCells)
         EXPECT_TRUE(swatch->isHidden());
         color->click();   // pure red
         EXPECT_TRUE(swatch->isVisible());
+        color->click();   // cancelled: opens with the swatch's colour, changes nothing
         return DialogFill::fill(d, {{"ECW", "50 "}, {"CPerc", true}, {"CalV", "Top"}, {"CNW", true}});
     });
     script.cancelColor();
     script.answerColor(Qt::red);
+    script.cancelColor();
     main->comandos(nullptr, " Table Data [N]", {});
     EXPECT_EQ(ed->memoText(), "<TD WIDTH=50% VALIGN=top NOWRAP BGCOLOR=#FF0000>");
+    EXPECT_EQ(script.colorPresets(), (QList<QColor>{Qt::white, Qt::white, Qt::red}));
     EXPECT_EQ(Tabla2N, nullptr);
 
     // A row: the cell fields and the colour are hidden, not clipped.

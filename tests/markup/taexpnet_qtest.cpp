@@ -233,10 +233,14 @@ private slots:
         expected[1] = QStringLiteral("Right");
         QCOMPARE(alignments(), expected);
 
-        // Text that is not a number reads as the minimum.
+        // Text that is not a number reads as the minimum, a number below it as the minimum.
         typeInto(te->Srow, QString());
         QCOMPARE(te->Srow->value(), 1);
         QCOMPARE(grid()->RowCount(), 2);
+        typeInto(te->SCol, QStringLiteral("0"));
+        QCOMPARE(te->SCol->value(), 1);
+        QCOMPARE(grid()->ColCount(), 1);
+        typeInto(te->SCol, QStringLiteral("10"));
         // Typed but not yet left: OK still reads it.
         te->SCol->setFocus();
         te->SCol->selectAll();
@@ -301,8 +305,10 @@ private slots:
         // Ctrl with Shift is not the toggle.
         QTest::keyClick(te->ETW, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(grid()->isVisible());
-        // Each showing starts with the grid and the width field.
+        // Each showing starts with the grid and the width field, wherever the focus was.
         te->display2->click();
+        te->ECT->setFocus();
+        QCOMPARE(te->focusWidget(), te->ECT);
         te->hide();
         te->show();
         QVERIFY(grid()->isVisible());
