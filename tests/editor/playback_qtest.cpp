@@ -40,7 +40,9 @@ class PlaybackTest : public QObject {
     }
 
 private slots:
-    void init()
+    // One program for all cases, as a run of the program has one player: on a real display a
+    // second player made in the same process stops moving after a seek.
+    void initTestCase()
     {
         QVERIFY(MainWindowFixture::startProgram(main, dir, startDir));
         // Ten seconds of video, twenty of sound: long enough to stop, seek and go on.
@@ -48,7 +50,17 @@ private slots:
         QVERIFY(MediaFiles::write(path(QStringLiteral("long.wav")), MediaFiles::wav(20000)));
     }
 
+    // Each case ends with its window closed and the player free.
     void cleanup()
+    {
+        for (Tedicion *ed : main->editors())
+            ed->closeWithoutAsking();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main->editors().isEmpty());
+        QVERIFY(!main->MediaPlayer1->isOpen());
+    }
+
+    void cleanupTestCase()
     {
         MainWindowFixture::finishProgram(main, dir, startDir);
     }
@@ -88,13 +100,18 @@ private slots:
         ed->PlayAVI(QStringLiteral("10,10,160,120,long.avi"));
         TMediaPlayer *p = main->MediaPlayer1;
         QVERIFY(ed->control->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(p->Position() >= 200, 10000);   // playing, as when a user reaches for the thumb
         QCOMPARE(ed->mediaLength, p->Length());
         QVERIFY(ed->mediaLength >= 9000);
         const int track = ed->slider->width() - ed->control->width();   // 106 - 9
         QCOMPARE(track, 97);
+        // The timer has moved the thumb a little by now: it goes on from where it stands.
+        ed->ANIMATimer();
+        const int from = ed->control->x();
+        QVERIFY(from < 10);
         QTest::mousePress(ed->control, Qt::LeftButton, {}, QPoint(4, 5));
         QVERIFY(ed->thumbDragging);
-        QTest::mouseMove(ed->control, QPoint(54, 5));
+        QTest::mouseMove(ed->control, QPoint(54 - from, 5));
         QCOMPARE(ed->control->x(), 50);
         // 50 of 97 pixels is 51.5 %: ten times the nearest integer to a thousandth of that share.
         const qint64 half = 10 * qRound64(100.0 * 50 / 97 * double(ed->mediaLength) / 1000.0);
@@ -111,6 +128,12 @@ private slots:
         QVERIFY(p->isPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(p->Position() >= half, 5000);
         QVERIFY2(p->Position() < half + 2000, qPrintable(QString::number(p->Position())));
+        // Once let go, the timer shows the video's progress again and puts the thumb at that share.
+        QTRY_VERIFY_WITH_TIMEOUT(p->Position() >= half + 600, 5000);
+        ed->ANIMATimer();
+        const int percent = ed->captionAvis->text().chopped(2).toInt();
+        QVERIFY2(percent >= 57 && percent < 80, qPrintable(ed->captionAvis->text()));
+        QCOMPARE(ed->control->x(), qRound(97 / 100.0 * percent));
         // Not past either end of the track: one pixel from each.
         QTest::mousePress(ed->control, Qt::LeftButton, {}, QPoint(4, 5));
         QTest::mouseMove(ed->control, QPoint(400, 5));
@@ -119,12 +142,7 @@ private slots:
         QCOMPARE(ed->control->x(), 1);
         QTest::mouseRelease(ed->control, Qt::LeftButton, {}, QPoint(4, 5));
         QCOMPARE(ed->captionAvis->text(), QStringLiteral("1 %"));
-        // Once let go, the timer shows the video's progress again, and puts the thumb at that share.
-        QTRY_VERIFY_WITH_TIMEOUT(p->Position() >= 600, 5000);
-        ed->ANIMATimer();
-        const int percent = ed->captionAvis->text().chopped(2).toInt();
-        QVERIFY2(percent >= 5 && percent < 30, qPrintable(ed->captionAvis->text()));
-        QCOMPARE(ed->control->x(), qRound(97 / 100.0 * percent));
+        QVERIFY(ed->mediaPlaying);
         ed->closeAvis->click();
     }
 
