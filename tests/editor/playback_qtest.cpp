@@ -126,7 +126,8 @@ private slots:
         QVERIFY(!ed->thumbDragging);
         QVERIFY(ed->mediaPlaying);
         QVERIFY(p->isPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(p->Position() >= half, 5000);
+        // At once: playing on from where it was would take seconds to get there.
+        QTRY_VERIFY_WITH_TIMEOUT(p->Position() >= half, 2000);
         QVERIFY2(p->Position() < half + 2000, qPrintable(QString::number(p->Position())));
         // Once let go, the timer shows the video's progress again and puts the thumb at that share.
         QTRY_VERIFY_WITH_TIMEOUT(p->Position() >= half + 600, 5000);
