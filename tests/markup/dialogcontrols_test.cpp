@@ -12,7 +12,6 @@
 #include "TestFiles.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
-#include "markup/Fontenum.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -46,7 +45,7 @@ using Opener = std::function<void(DialogSweep &, ModalScript &)>;
 // A control and what it shows: a label's text for a field (the label whose buddy it is), the
 // caption of a check box, radio button or push button, a group's title, a picture button's hint.
 // Without a name: a label or group of that text anywhere in the dialog. A null text: the control
-// is there and shown, the system gives it no text of its own. `whole`: the control's own parts
+// is there and shown, the program gives it no text of its own. `whole`: the control's own parts
 // (the colour grid's sixteen buttons) count as that one control.
 struct Control {
     const char *name;
