@@ -218,7 +218,7 @@ QList<DialogCase> documentAndHead()
                        ok("R2", {{"R3", true}, {"R2", true}}, QString(dtd2) + "\n"),
                        ok("R3", {{"R3", true}}, QString(dtd3) + "\n"),
                        ok("RN", {{"RN", true}}, QString(dtdN) + "\n")}};
-    out << DialogCase{"Specifications", "standard", call([](TMain &m) { m.writeHTML("3"); }), "specs", "Specifications",
+    out << DialogCase{"PageRole", "standard", call([](TMain &m) { m.writeHTML("3"); }), "specs", "Role and Background",
                       {{"Erole", "Role:"}, {"EBImage", "Background image"}, {"Sbullet", nullptr, "Select image file"}},
                       {ok("role and image", {{"Erole", " TOC "}, {"EBImage", " back.gif "}},
                           QString(dtd3) + "\n<HTML ROLE=\"TOC\">\n<HEAD>\n<TITLE>Put your title here</TITLE>\n</HEAD>\n"
@@ -277,7 +277,7 @@ QList<DialogCase> documentAndHead()
     }
     // Every head element goes into the page's head.
     for (DialogCase &d : out)
-        if (QByteArray(d.id) != "DocumentType" && QByteArray(d.id) != "Specifications")
+        if (QByteArray(d.id) != "DocumentType" && QByteArray(d.id) != "PageRole")
             for (Fill &f : d.fills)
                 f.start = head;
     {
@@ -596,7 +596,7 @@ QList<DialogCase> tables()
         DialogCase d{"Table3", "standard", palette("Table [3]"), "tabla1", "Table     [HTML 3.0]",
                      caption + QList<Control>{{"Calignment", "Alignment:"}, {"CNW", " No &Wrap"}, {"CNF", " No &Flow"},
                                               {"ETW", "Width:"}, {"CWi", "in:"}, {"CB", " &Border"},
-                                              {"ECS", "Column specification:"}, {"EDP", "Decimal point:"}, {"Cal2", "Alignment:"}}
+                                              {"ECS", "Column widths and alignments:"}, {"EDP", "Decimal point:"}, {"Cal2", "Alignment:"}}
                          + clearTypeControls(),
                      {ok("every field",
                          {{"Calignment", "Center"}, {"ETW", " 80 "}, {"CWi", "En"}, {"RLeft", true}, {"CNF", true},
