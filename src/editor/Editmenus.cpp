@@ -39,7 +39,6 @@ void callEditor(Tedicion &e, const QString &arg)
 } // namespace
 
 #define EDITOR(fn) (EditorCommandRef{&callEditor<&Tedicion::fn>, #fn})
-#define EDITOR_NOT_YET(fn) (EditorCommandRef{nullptr, #fn})
 #define NO_COMMAND (EditorCommandRef{nullptr, ""})
 
 using K = MenuCommandRow;
@@ -147,13 +146,6 @@ const QList<MenuCommandRow> &markupMenuTable()
     {K::Item, "Form1", "Textarea1", "Text area", "", "Text memo area", BUILDER(tagtexto), NO_COMMAND, ""},
     };
     return rows;
-}
-
-const QStringList &menuCommandsNotYetWritten()
-{
-    static const QStringList names = {
-    };
-    return names;
 }
 
 // ---- Building the menus ------------------------------------------------------------------

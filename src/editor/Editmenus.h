@@ -13,6 +13,3 @@
 extern const ShiftState menuShift;
 
 const QList<MenuCommandRow> &markupMenuTable();
-// The commands and builders that menu rows name but that are not written yet: such an item
-// shows and does nothing. The list only shrinks.
-const QStringList &menuCommandsNotYetWritten();

@@ -32,8 +32,7 @@ void callBuilder(TMain &m, const QString &arg, const ShiftState &shift)
     }
 }
 
-// A row's builder: BUILDER(tagA) once TMain::tagA exists, NOT_YET(tagHeader) until then (and
-// the name then stands in buildersNotYetWritten(), Tags.cpp).
+// A row's builder, BUILDER(tagA); NO_BUILDER for a menu row that runs a command of its editing
+// window instead.
 #define BUILDER(fn) (BuilderRef{&callBuilder<&TMain::fn>, #fn})
-#define NOT_YET(fn) (BuilderRef{nullptr, #fn})
 #define NO_BUILDER (BuilderRef{nullptr, ""})

@@ -12,15 +12,15 @@ struct ShiftState;
 using BuildFn = void (*)(TMain &main, const QString &argument, const ShiftState &shift);
 
 struct BuilderRef {
-    BuildFn run;          // null while the builder is not written yet
-    const char *name;     // the builder's name, for tests and for the list of those still to come
+    BuildFn run;          // null for a menu row that runs a command of its window instead
+    const char *name;     // the builder's name, for tests
 };
 
 // A command of the editing window itself (the menus' own commands), with the row's argument.
 using EditorFn = void (*)(Tedicion &editor, const QString &argument);
 
 struct EditorCommandRef {
-    EditorFn run;         // null while the command is not written yet
+    EditorFn run;         // null for a menu row that runs a builder instead
     const char *name;
 };
 
@@ -39,6 +39,6 @@ struct MenuCommandRow {
     const char *argument;
 };
 
-// Runs the builder with its argument; does nothing for a builder not written yet.
+// Runs the builder with its argument; does nothing for a row without one.
 void runBuilderRef(TMain &main, const BuilderRef &builder, const char *argument,
                    const ShiftState &shift);

@@ -126,13 +126,6 @@ const QList<CommandRow> &commandTable()
     return rows;
 }
 
-const QStringList &buildersNotYetWritten()
-{
-    static const QStringList names = {
-    };
-    return names;
-}
-
 void runBuilderRef(TMain &main, const BuilderRef &builder, const char *argument,
                    const ShiftState &shift)
 {

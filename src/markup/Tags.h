@@ -32,9 +32,6 @@ struct CommandRow {
 const QList<CommandRow> &commandTable();
 // The first row with the code, null when none has it.
 const CommandRow *commandRow(int code);
-// The builders that rows name but that are not written yet: a row runs nothing beyond the
-// snapshot while its builder is on this list. The list only shrinks.
-const QStringList &buildersNotYetWritten();
 bool rowOffered(const CommandRow &row, const QString &styleMode);
 QString rowCaption(const CommandRow &row, const QString &styleMode);
 

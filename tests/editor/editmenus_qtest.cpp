@@ -5,6 +5,7 @@
 #include "DialogFill.h"
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
+#include "TestFiles.h"
 #include "editor/Edit.h"
 #include "editor/Editmenus.h"
 #include "frame/Mainf.h"
@@ -61,25 +62,16 @@ private slots:
         styleMode = QStringLiteral("quarvel");
     }
 
-    // Every item names a command or builder that runs, or one still to be written; the list of
-    // those only shrinks.
-    void everyItemRunsSomethingOrIsStillToCome()
+    // Every item of the table is in its menu (what each runs is the table's own test).
+    void everyItemIsInItsMenu()
     {
-        const QStringList &pending = menuCommandsNotYetWritten();
-        QSet<QString> written;
         for (const MenuCommandRow &r : markupMenuTable()) {
             if (r.kind != MenuCommandRow::Item)
                 continue;
-            QVERIFY2(ed->markupItem(QString::fromLatin1(r.name)), r.name);
-            if (r.command.run || r.builder.run) {
-                written << QString::fromLatin1(r.command.run ? r.command.name : r.builder.name);
-                continue;
-            }
-            const QString name = QString::fromLatin1(*r.command.name ? r.command.name : r.builder.name);
-            QVERIFY2(pending.contains(name), r.name);
+            QAction *a = ed->markupItem(QString::fromLatin1(r.name));
+            QVERIFY2(a, r.name);
+            QVERIFY2(ed->markupMenu(QString::fromLatin1(r.menu))->actions().contains(a), r.name);
         }
-        for (const QString &name : pending)
-            QVERIFY2(!written.contains(name), qPrintable(name + QStringLiteral(" is written: take it off the list")));
     }
 
     void menusInTheirOrder()
@@ -118,22 +110,49 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("result");    // with "word" selected in "a word here"
-        QTest::newRow("Bold") << "Bold1" << "a <B>word</B> here";
-        QTest::newRow("Small") << "Small1" << "a <SMALL>word</SMALL> here";
-        QTest::newRow("size 2") << "N21" << "a <FONT SIZE=2>word</FONT> here";
-        QTest::newRow("size 7") << "N71" << "a <FONT SIZE=7>word</FONT> here";
-        QTest::newRow("list element") << "Listelement1" << "a <LI>word here";
-        QTest::newRow("term") << "Term1" << "a <DT>word here";
-        QTest::newRow("definition") << "Definition2" << "a <DD>word here";
-        QTest::newRow("center") << "Center1" << "a <CENTER>word</CENTER> here";
-        QTest::newRow("variable") << "Variable1" << "a <VAR>word</VAR> here";
-        QTest::newRow("align") << "HCenter1" << "a ALIGN=CENTER>word here";
-        QTest::newRow("valign") << "VBottom1" << "a VALIGN=BOTTOM>word here";
-        QTest::newRow("lt") << "SPminus" << "a &lt;word here";
-        QTest::newRow("amp") << "SPAmp" << "a &amp;word here";
-        QTest::newRow("quot") << "SPQuoted" << "a &quot;word here";
-        QTest::newRow("nbsp") << "Nonbreakspace1" << "a &nbsp;word here";
-        QTest::newRow("unordered, no shift from a menu") << "Unordered1" << "a <UL>\nword\n</UL> here";
+        const struct { const char *item, *result; } rows[] = {
+            {"Bold1", "a <B>word</B> here"},
+            {"Italic1", "a <I>word</I> here"},
+            {"Teletype1", "a <TT>word</TT> here"},
+            {"Underline1", "a <U>word</U> here"},
+            {"Superscript1", "a <SUP>word</SUP> here"},
+            {"Subscript1", "a <SUB>word</SUB> here"},
+            {"Big1", "a <BIG>word</BIG> here"},
+            {"Small1", "a <SMALL>word</SMALL> here"},
+            {"N11", "a <FONT SIZE=1>word</FONT> here"},
+            {"N21", "a <FONT SIZE=2>word</FONT> here"},
+            {"N31", "a <FONT SIZE=3>word</FONT> here"},
+            {"N41", "a <FONT SIZE=4>word</FONT> here"},
+            {"N51", "a <FONT SIZE=5>word</FONT> here"},
+            {"N61", "a <FONT SIZE=6>word</FONT> here"},
+            {"N71", "a <FONT SIZE=7>word</FONT> here"},
+            {"Listelement1", "a <LI>word here"},
+            {"Term1", "a <DT>word here"},
+            {"Definition2", "a <DD>word here"},
+            {"Center1", "a <CENTER>word</CENTER> here"},
+            {"Citation1", "a <CITE>word</CITE> here"},
+            {"Code1", "a <CODE>word</CODE> here"},
+            {"Emphasis1", "a <EM>word</EM> here"},
+            {"Keyboard1", "a <KBD>word</KBD> here"},
+            {"Sample1", "a <SAMP>word</SAMP> here"},
+            {"Strong1", "a <STRONG>word</STRONG> here"},
+            {"Variable1", "a <VAR>word</VAR> here"},
+            {"HCenter1", "a ALIGN=CENTER>word here"},
+            {"HLeft1", "a ALIGN=LEFT>word here"},
+            {"HRight1", "a ALIGN=RIGHT>word here"},
+            {"VTop1", "a VALIGN=TOP>word here"},
+            {"VMiddle1", "a VALIGN=MIDDLE>word here"},
+            {"VBottom1", "a VALIGN=BOTTOM>word here"},
+            {"SPminus", "a &lt;word here"},
+            {"SPPlus", "a &gt;word here"},
+            {"SPAmp", "a &amp;word here"},
+            {"SPQuoted", "a &quot;word here"},
+            {"Nonbreakspace1", "a &nbsp;word here"},
+            {"Unordered1", "a <UL>\nword\n</UL> here"},   // a menu passes no Shift: no COMPACT
+            {"Definition1", "a <DL>\nword\n</DL> here"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.item) << QString::fromLatin1(r.item) << QString::fromLatin1(r.result);
     }
 
     void itemsThatInsertWithoutADialog()
@@ -202,23 +221,52 @@ private slots:
         }
     }
 
+    void keyCommandsInTheEditor_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("level");   // the heading around the selected "title"; 0 for none
+        const int ctrl = Qt::ControlModifier;
+        for (int level = 1; level <= 6; ++level)
+            QTest::addRow("Ctrl+%d", level) << int(Qt::Key_0 + level) << ctrl << level;
+        QTest::newRow("Ctrl+7") << int(Qt::Key_7) << ctrl << 0;
+        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << 0;
+        QTest::newRow("Ctrl+Shift+3") << int(Qt::Key_3) << int(ctrl | Qt::ShiftModifier) << 0;
+        QTest::newRow("Ctrl+Alt+3") << int(Qt::Key_3) << int(ctrl | Qt::AltModifier) << 0;
+        QTest::newRow("Ctrl+3 of the keypad") << int(Qt::Key_3) << int(ctrl | Qt::KeypadModifier) << 0;
+    }
+
+    // Ctrl and a digit of the main keyboard wraps the selection in that heading, without a dialog;
+    // any other key or modifier puts in no heading (what the editor itself does with it stays).
     void keyCommandsInTheEditor()
     {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, level);
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         load(QStringLiteral("title"), 0, 5);
         ed->Memo1->setFocus();
-        QTest::keyClick(ed->Memo1, Qt::Key_3, Qt::ControlModifier);
-        QCOMPARE(ed->memoText(), QStringLiteral("<H3>title</H3>"));
-        load(QStringLiteral("title"), 0, 5);
-        QTest::keyClick(ed->Memo1, Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(ed->memoText(), QStringLiteral("title"));
-        // Ctrl+Enter opens the paragraph dialog and leaves no line break behind.
-        load(QStringLiteral("text"), 4);
         ModalScript script;
-        script.answerDialog([](QDialog &) { return false; });
+        QTest::keyClick(ed->Memo1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (level)
+            QCOMPARE(ed->memoText(), QStringLiteral("<H%1>title</H%1>").arg(level));
+        else
+            QVERIFY2(!ed->memoText().contains(QStringLiteral("<H")), qPrintable(ed->memoText()));
+        QVERIFY(script.shown().isEmpty());
+    }
+
+    // Ctrl+Enter opens the paragraph dialog and leaves no line break behind.
+    void ctrlEnterInTheEditor()
+    {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        load(QStringLiteral("text"), 4);
+        ed->Memo1->setFocus();
+        ModalScript script;
+        script.answerDialog([](QDialog &d) { return d.windowTitle() == QLatin1String("Paragraph"); });
         QTest::keyClick(ed->Memo1, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(ed->memoText(), QStringLiteral("text"));
+        QCOMPARE(ed->memoText(), QStringLiteral("text<P>"));
         QVERIFY(script.allUsed());
     }
 
@@ -243,6 +291,7 @@ private slots:
         trigger("AVILink1");
         QCOMPARE(focused, QStringLiteral("_left"));
         QCOMPARE(aviLinkPrefix, QStringLiteral("10,20,320,240,"));
+        QCOMPARE(script.shown().value(0).request.filter, QStringLiteral("Video AVI (*.avi)|*.avi"));
         QCOMPARE(ed->memoText(), QStringLiteral("<A HREF=\"10,20,320,240,Clip.AVI\">clip</A>"));   // quarvel: the name
         styleMode = QStringLiteral("standard");
         script.answerFile(video).answerDialog([](QDialog &d) {
@@ -251,6 +300,15 @@ private slots:
         load(QString());
         trigger("AVILink1");
         QCOMPARE(ed->memoText(), QStringLiteral("<A HREF=\"1,2,3,4,") + video + QStringLiteral("\"></A>"));
+        // A refused OK leaves the prefix of what was filled; Cancel then inserts nothing.
+        script.answerFile(video)
+            .answerDialog([](QDialog &d) { return DialogFill::fill(d, {{"_left", " 7 "}, {"_width", "8"}}); })
+            .answer(Modal::Answer::Ok, QStringLiteral("You must fill all the fields."))
+            .answerDialog([](QDialog &) { return false; });
+        load(QStringLiteral("keep"));
+        trigger("AVILink1");
+        QCOMPARE(aviLinkPrefix, QStringLiteral("7,,8,,"));
+        QCOMPARE(ed->memoText(), QStringLiteral("keep"));
         QVERIFY(script.allUsed());
     }
 
@@ -336,6 +394,16 @@ private slots:
         trigger("Textfile1");
         QCOMPARE(script.messages().last().left(21), QStringLiteral("Cannot read the file "));
         QCOMPARE(ed->memoText(), QString());
+        // The file goes in at the start of a selection; the selected text stays after it.
+        const QString lines = QDir(dir.path()).filePath(QStringLiteral("lines.txt"));
+        QVERIFY(TestFiles::writeBytes(lines, "one\r\ntwo"));
+        load(QStringLiteral("ab[sel]cd"), 2, 5);
+        script.answerFile(lines);
+        trigger("Textfile1");
+        QCOMPARE(ed->memoText(), QStringLiteral("abone\ntwo[sel]cd"));
+        QCOMPARE(caret(), 9);
+        QVERIFY(!ed->Memo1->textCursor().hasSelection());
+        QCOMPARE(script.shown().constLast().request.filter, QStringLiteral("Text documents (*.htm;*.txt)|*.htm;*.txt"));
     }
 
     void toolButtonsRunTheInsertCommands()

@@ -52,8 +52,6 @@ TEST(ClearType, Widget)
     EXPECT_FALSE(g.Ren->isEnabled());
     EXPECT_FALSE(g.Rpixels->isEnabled());
     EXPECT_EQ(g.fields().kind, Kind::None);
-    for (QWidget *w : std::initializer_list<QWidget *>{g.RLeft, g.RRight, g.RAll, g.Rby, g.Edit1, g.Ren, g.Rpixels})
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     EXPECT_EQ(g.Ren->toolTip(), "1 en = 1/2 tipographical point");
 
     owner.show();

@@ -93,6 +93,8 @@ TEST(ColorGroup, ColourDialogPresetAndCancel)
     // A release on the swatch opens the dialog too; Cancel changes nothing.
     QTest::mouseRelease(g.swatch, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(g.colorText(), "0102C8");
+    // Each time the dialog opens with the group's colour.
+    EXPECT_EQ(script.colorPresets(), (QList<QColor>{QColor(0x10, 0x20, 0x30), QColor(1, 2, 200)}));
     EXPECT_TRUE(script.allUsed());
     EXPECT_EQ(script.unexpected(), 0);
 }

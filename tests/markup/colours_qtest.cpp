@@ -279,6 +279,34 @@ private slots:
         QCOMPARE(QDir::currentPath(), before);
     }
 
+    // The picker's "Open" uncovers the fields; its "Cancel" ends the whole dialog.
+    void pickerOpenAndCancelButtons()
+    {
+        Tedicion *ed = openPage(QStringLiteral("x"));
+        ModalScript script;
+        bool coveredAtFirst = false, uncovered = false, coveredAgain = false, closed = false;
+        script.answerDialog([&](QDialog &d) {
+            auto *picker = d.findChild<PicturePicker *>(QStringLiteral("abrir"));
+            coveredAtFirst = picker->isVisible() && !child<QLineEdit>(d, "EImage")->isEnabled();
+            child<QPushButton>(d, "Button2")->click();   // "Open"
+            uncovered = picker->isHidden() && child<QLineEdit>(d, "EImage")->isEnabled()
+                && child<QPushButton>(d, "OKBtn")->isEnabled();
+            child<QToolButton>(d, "Simage")->click();
+            coveredAgain = picker->isVisible() && !child<QPushButton>(d, "OKBtn")->isEnabled();
+            child<QLineEdit>(d, "EImage")->setText(QStringLiteral("a.gif"));
+            child<QPushButton>(d, "Button1")->click();   // "Cancel"
+            closed = !d.isVisible() && d.result() == QDialog::Rejected;
+            return false;
+        });
+        main->imagenNetscape({}, QString());
+        QVERIFY(coveredAtFirst);
+        QVERIFY(uncovered);
+        QVERIFY(coveredAgain);
+        QVERIFY(closed);
+        QCOMPARE(ed->memoText(), QStringLiteral("x"));
+        QVERIFY(script.allUsed());
+    }
+
     // ---- Body properties ------------------------------------------------------------------
 
     void bodyReadEditedAndWrittenBackTwice()
@@ -414,6 +442,45 @@ private slots:
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(ed->memoText(), QStringLiteral("<BODY BACKGROUND=\"Tile.JPG\" BGCOLOR=#0000FF TEXT=#000000 LINK=#000066>\n"));
         QVERIFY(QFile::exists(site + QStringLiteral("Tile.JPG")));
+        QVERIFY(script.allUsed());
+    }
+
+    // The preview shows each group's colour as it changes: the panel the background's, each
+    // label its own group's, from the spin edits or from the colour dialog.
+    void bodyPreviewFollowsEachGroup()
+    {
+        main->setStandard();
+        openPage(QString(), site + QStringLiteral("index.htm"));
+        const struct { const char *red, *green, *blue, *shows; QPalette::ColorRole role; } groups[] = {
+            {"TR", "TG", "TB", "LText", QPalette::WindowText},
+            {"BR", "BG", "BB", "Background", QPalette::Window},
+            {"lr", "lg", "lb", "LLink", QPalette::WindowText},
+            {"VR", "VG", "VB", "LVLin", QPalette::WindowText},
+            {"AR", "AG", "AB", "LALin", QPalette::WindowText},
+        };
+        ModalScript script;
+        script.answerColor(QColor(90, 60, 30));
+        QList<QColor> shown;
+        QColor fromDialog;
+        script.answerDialog([&](QDialog &d) {
+            int value = 3;
+            for (const auto &g : groups) {
+                for (const char *spin : {g.red, g.green, g.blue}) {
+                    child<QSpinBox>(d, spin)->setValue(value);
+                    value += 3;
+                }
+                shown << child<QWidget>(d, g.shows)->palette().color(g.role);
+            }
+            child<QToolButton>(d, "SVLin")->click();
+            fromDialog = child<QWidget>(d, "LVLin")->palette().color(QPalette::WindowText);
+            return false;
+        });
+        run(QStringLiteral("Body [M]"));
+        QCOMPARE(shown, (QList<QColor>{QColor(3, 6, 9), QColor(12, 15, 18), QColor(21, 24, 27), QColor(30, 33, 36),
+                                       QColor(39, 42, 45)}));
+        QCOMPARE(fromDialog, QColor(90, 60, 30));
+        // The colour dialog opened with the group's colour.
+        QCOMPARE(script.colorPresets(), QList<QColor>{QColor(30, 33, 36)});
         QVERIFY(script.allUsed());
     }
 

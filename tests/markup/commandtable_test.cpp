@@ -2,8 +2,6 @@
 // row against the table as it is documented for users of the palette.
 #include "markup/Tags.h"
 
-#include <QSet>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,25 +151,13 @@ TEST(CommandTable, RowByRow)
     }
 }
 
-// Every row offered in a mode runs a builder, or names one that is still to be written; a name
-// leaves that list once its builder exists, so the list can only shrink.
-TEST(CommandTable, EveryRowHasABuilderOrIsStillToCome)
+// Every row runs the builder it names.
+TEST(CommandTable, EveryRowRunsItsBuilder)
 {
-    const QStringList &pending = buildersNotYetWritten();
-    QSet<QString> written, named;
     for (const CommandRow &r : commandTable()) {
-        const QString name = QString::fromLatin1(r.builder.name);
-        named << name;
-        if (r.builder.run)
-            written << name;
-        else
-            EXPECT_TRUE(pending.contains(name)) << r.code << " " << r.caption << ": " << r.builder.name;
+        EXPECT_TRUE(r.builder.run) << r.code << " " << r.caption << ": " << r.builder.name;
+        EXPECT_NE(QString::fromLatin1(r.builder.name), QString()) << r.code << " " << r.caption;
     }
-    for (const QString &name : pending) {
-        EXPECT_FALSE(written.contains(name)) << qPrintable(name) << " is written: take it off the list";
-        EXPECT_TRUE(named.contains(name)) << qPrintable(name) << " is named by no row";
-    }
-    EXPECT_EQ(pending.size(), QSet<QString>(pending.begin(), pending.end()).size());
 }
 
 TEST(CommandTable, CodesInRangeAnd43Unused)

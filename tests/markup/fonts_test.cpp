@@ -198,6 +198,7 @@ TEST_F(FontsWindow, ChooserAroundTheSelectionOrWithTheCaretBetween)
         auto *fam = d.findChild<QListWidget *>("LstFamilies");
         fam->setCurrentItem(fam->findItems(family, Qt::MatchExactly).value(0));
         EXPECT_EQ(d.findChild<QLabel *>("Fuente")->text(), family);
+        EXPECT_EQ(d.findChild<QLabel *>("Fuente")->font().family(), family);   // the sample in that family
         auto *size = d.findChild<QListWidget *>("LSize");
         size->setCurrentRow(1);
         d.findChild<QToolButton *>("FontColorGridRed")->click();
@@ -214,11 +215,13 @@ TEST_F(FontsWindow, ChooserAroundTheSelectionOrWithTheCaretBetween)
     load("");
     script.answerColor(QColor(0x10, 0x20, 0x30));
     script.answerDialog([](QDialog &d) {
+        d.findChild<QToolButton *>("FontColorGridNavy")->click();
         d.findChild<QPushButton *>("Button1")->click();
         return true;
     });
     runTypeSpecs(ed);
     EXPECT_EQ(ed->memoText(), "<FONT COLOR=#102030></FONT>");
+    EXPECT_EQ(script.colorPresets().value(0), QColor(0, 0, 128));   // opened with the sample's colour
     // A cancelled colour dialog changes nothing; Cancel inserts nothing and keeps the globals.
     load("");
     script.cancelColor();

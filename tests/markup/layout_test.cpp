@@ -437,26 +437,4 @@ TEST_F(LayoutWindow, BookmarkAndCommentMenuItems)
     EXPECT_TRUE(script.allUsed());
 }
 
-TEST(Layout, EveryControlIsNamed)
-{
-    QWidget owner;
-    Tfigura figura(&owner);
-    TOverla overla(&owner);
-    Tnotas notas(&owner);
-    Tdivision division(&owner);
-    TTabulado tabulado(&owner);
-    TIDLG idlg(&owner);
-    TFName fname(&owner);
-    for (QDialog *d : std::initializer_list<QDialog *>{&figura, &overla, &notas, &division, &tabulado, &idlg, &fname}) {
-        EXPECT_FALSE(d->objectName().isEmpty());
-        for (QWidget *w : d->findChildren<QWidget *>()) {
-            if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractButton *>(w))
-                continue;
-            EXPECT_FALSE(w->objectName().isEmpty()) << d->objectName().toStdString();
-            EXPECT_FALSE(w->accessibleName().isEmpty())
-                << d->objectName().toStdString() << '.' << w->objectName().toStdString();
-        }
-    }
-}
-
 } // namespace

@@ -122,6 +122,30 @@ TEST_F(ListsWindow, PlainListsFromThePalette)
     EXPECT_FALSE(ed->Memo1->textCursor().hasSelection());
 }
 
+// The compact hint by kind: after what the status showed for UL and DL, in its place for DIR
+// and MENU; OL asks for its starting number and shows no hint, confirmed or cancelled.
+TEST_F(ListsWindow, CompactHintByKind)
+{
+    const QString hint = compactListHint;
+    const struct { const char *kind; bool confirm; QString status; } table[] = {
+        {"UL", true, "Lists" + hint},
+        {"DL", true, "Lists" + hint},
+        {"DIR", true, hint},
+        {"MENU", true, hint},
+        {"OL", true, "Lists"},
+        {"OL", false, "Lists"},
+    };
+    for (const auto &row : table) {
+        load("");
+        ModalScript script;
+        script.answerDialog([&](QDialog &) { return row.confirm; });
+        main->status->setText("Lists");
+        main->tagList(row.kind, {});
+        EXPECT_EQ(main->status->text(), row.status) << row.kind << (row.confirm ? "" : ", cancelled");
+        EXPECT_EQ(script.shown().size(), QByteArray(row.kind) == "OL" ? 1 : 0) << row.kind;
+    }
+}
+
 TEST_F(ListsWindow, ExtensionListAndItemDialogs)
 {
     ModalScript script;

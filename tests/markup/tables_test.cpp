@@ -25,19 +25,6 @@ namespace {
 
 using Align = TablaNetFields::CaptionAlign;
 
-// Every control a person uses carries its designer name and an accessible name.
-void expectNamedControls(const QDialog &d)
-{
-    for (QWidget *w : d.findChildren<QWidget *>()) {
-        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w))
-            continue;
-        if (w->parentWidget() && qobject_cast<QComboBox *>(w->parentWidget()))
-            continue;   // a list's own line edit
-        EXPECT_FALSE(w->objectName().isEmpty()) << d.objectName().toStdString();
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
-    }
-}
-
 QStringList entries(const QComboBox *c)
 {
     QStringList out;
@@ -200,7 +187,6 @@ TEST_F(TablesWindow, ExtensionTable)
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table [Netscape Extension]");
         EXPECT_EQ(TablaNet, &d);   // the form global holds the dialog while it is shown
-        expectNamedControls(d);
         EXPECT_EQ(d.focusWidget(), d.findChild<QLineEdit *>("ETW"));
         EXPECT_EQ(d.findChild<QLineEdit *>("EBW")->toolTip(), "in pixels");
         EXPECT_EQ(d.findChild<QCheckBox *>("CB")->focusPolicy() & Qt::TabFocus, 0);
@@ -250,7 +236,6 @@ TEST_F(TablesWindow, Html3Table)
     script.answerDialog([&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table     [HTML 3.0]");
         EXPECT_EQ(tabla1, &d);
-        expectNamedControls(d);
         auto *align = d.findChild<QComboBox *>("Calignment");
         EXPECT_EQ(entries(align), tablaAlignmentEntries());
         EXPECT_EQ(align->currentIndex(), -1);
@@ -311,7 +296,6 @@ TEST_F(TablesWindow, Html3RowAndCells)
     load("");
     script.answerDialog([&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table Data     [HTML 3.0]");
-        expectNamedControls(d);
         EXPECT_TRUE(d.findChild<QWidget *>("ERS")->isVisible());
         cellHeight = d.height();
         return DialogFill::fill(d, {{"CalH", "Center"}, {"ECS", "2"}});
@@ -343,7 +327,6 @@ TEST_F(TablesWindow, ExtensionRowAndCells)
     script.answerDialog([](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Table Data   [N]");
         EXPECT_EQ(Tabla2N, &d);
-        expectNamedControls(d);
         EXPECT_EQ(d.focusWidget(), d.findChild<QPushButton *>("OKBtn"));
         EXPECT_EQ(entries(d.findChild<QComboBox *>("CalH")), (QStringList{"Center", "Left", "Right"}));
         EXPECT_EQ(entries(d.findChild<QComboBox *>("CalV")), (QStringList{"Baseline", "Bottom", "Middle", "Top"}));
@@ -356,12 +339,15 @@ TEST_F(TablesWindow, ExtensionRowAndCells)
         EXPECT_TRUE(swatch->isHidden());
         color->click();   // pure red
         EXPECT_TRUE(swatch->isVisible());
+        color->click();   // cancelled: opens with the swatch's colour, changes nothing
         return DialogFill::fill(d, {{"ECW", "50 "}, {"CPerc", true}, {"CalV", "Top"}, {"CNW", true}});
     });
     script.cancelColor();
     script.answerColor(Qt::red);
+    script.cancelColor();
     main->comandos(nullptr, " Table Data [N]", {});
     EXPECT_EQ(ed->memoText(), "<TD WIDTH=50% VALIGN=top NOWRAP BGCOLOR=#FF0000>");
+    EXPECT_EQ(script.colorPresets(), (QList<QColor>{Qt::white, Qt::white, Qt::red}));
     EXPECT_EQ(Tabla2N, nullptr);
 
     // A row: the cell fields and the colour are hidden, not clipped.

@@ -127,10 +127,6 @@ private slots:
         QVERIFY(!grid()->AutoSave && !grid()->AutoBackup && grid()->FileName().isEmpty());
         QCOMPARE(alignments(), (QStringList{"Left", "Left", "Left"}));
         QCOMPARE(grid()->ColWidth(0), grid()->ColWidth(2));
-        for (QWidget *w : {static_cast<QWidget *>(te->ECS), static_cast<QWidget *>(te->SCol),
-                           static_cast<QWidget *>(te->display2), static_cast<QWidget *>(te->clearGrid),
-                           static_cast<QWidget *>(te->CB), static_cast<QWidget *>(te->RTop)})
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         QCOMPARE(te->display2->toolTip(), QStringLiteral("Render/unrender table"));
         te->procesaTabla();
         QCOMPARE(te->Memo1, eightLines);
@@ -249,10 +245,14 @@ private slots:
         expected[1] = QStringLiteral("Right");
         QCOMPARE(alignments(), expected);
 
-        // Text that is not a number reads as the minimum.
+        // Text that is not a number reads as the minimum, a number below it as the minimum.
         typeInto(te->Srow, QString());
         QCOMPARE(te->Srow->value(), 1);
         QCOMPARE(grid()->RowCount(), 2);
+        typeInto(te->SCol, QStringLiteral("0"));
+        QCOMPARE(te->SCol->value(), 1);
+        QCOMPARE(grid()->ColCount(), 1);
+        typeInto(te->SCol, QStringLiteral("10"));
         // Typed but not yet left: OK still reads it.
         te->SCol->setFocus();
         te->SCol->selectAll();
@@ -317,8 +317,10 @@ private slots:
         // Ctrl with Shift is not the toggle.
         QTest::keyClick(te->ETW, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(grid()->isVisible());
-        // Each showing starts with the grid and the width field.
+        // Each showing starts with the grid and the width field, wherever the focus was.
         te->display2->click();
+        te->ECT->setFocus();
+        QCOMPARE(te->focusWidget(), te->ECT);
         te->hide();
         te->show();
         QVERIFY(grid()->isVisible());

@@ -50,6 +50,15 @@ QStringList ModalScript::messages() const
     return out;
 }
 
+QList<QColor> ModalScript::colorPresets() const
+{
+    QList<QColor> out;
+    for (const Shown &s : m_shown)
+        if (s.what == Shown::Color)
+            out << s.color;
+    return out;
+}
+
 bool ModalScript::allUsed() const
 {
     return m_messages.empty() && m_inputs.empty() && m_files.empty() && m_colors.empty()
@@ -89,7 +98,7 @@ void ModalScript::fail(const QString &why)
 Modal::Answer ModalScript::message(QWidget *, const QString &caption, const QString &text,
                                    Modal::Kind kind, Modal::Buttons buttons)
 {
-    Shown s{Shown::Message, caption, text, kind, buttons, {}};
+    Shown s{Shown::Message, caption, text, kind, buttons, {}, {}};
     m_shown << s;
     const bool asks = buttons != Modal::Buttons::Ok;
     if (!m_messages.empty()) {
@@ -109,7 +118,7 @@ Modal::Answer ModalScript::message(QWidget *, const QString &caption, const QStr
 
 bool ModalScript::input(QWidget *, const QString &caption, const QString &prompt, QString &value)
 {
-    m_shown << Shown{Shown::Input, caption, prompt, {}, {}, {}};
+    m_shown << Shown{Shown::Input, caption, prompt, {}, {}, {}, {}};
     if (m_inputs.empty()) {
         ++m_unexpected;
         return false;
@@ -123,7 +132,7 @@ bool ModalScript::input(QWidget *, const QString &caption, const QString &prompt
 
 Modal::FileAnswer ModalScript::file(QWidget *, const Modal::FileRequest &request)
 {
-    Shown s{Shown::File, request.caption, request.filter, {}, {}, request};
+    Shown s{Shown::File, request.caption, request.filter, {}, {}, request, {}};
     m_shown << s;
     if (m_files.empty()) {
         ++m_unexpected;
@@ -136,7 +145,7 @@ Modal::FileAnswer ModalScript::file(QWidget *, const Modal::FileRequest &request
 
 bool ModalScript::color(QWidget *, QColor &color)
 {
-    m_shown << Shown{Shown::Color, {}, {}, {}, {}, {}};
+    m_shown << Shown{Shown::Color, {}, {}, {}, {}, {}, color};
     if (m_colors.empty()) {
         ++m_unexpected;
         return false;
@@ -150,7 +159,7 @@ bool ModalScript::color(QWidget *, QColor &color)
 
 bool ModalScript::font(QWidget *, QFont &font)
 {
-    m_shown << Shown{Shown::Font, {}, {}, {}, {}, {}};
+    m_shown << Shown{Shown::Font, {}, {}, {}, {}, {}, {}};
     if (m_fonts.empty()) {
         ++m_unexpected;
         return false;
@@ -162,7 +171,7 @@ bool ModalScript::font(QWidget *, QFont &font)
 
 bool ModalScript::print(QWidget *, QPrinter &printer)
 {
-    m_shown << Shown{Shown::Print, {}, {}, {}, {}, {}};
+    m_shown << Shown{Shown::Print, {}, {}, {}, {}, {}, {}};
     if (m_prints.empty()) {
         ++m_unexpected;
         return false;
@@ -176,7 +185,7 @@ bool ModalScript::print(QWidget *, QPrinter &printer)
 
 bool ModalScript::dialog(QDialog &dialog)
 {
-    m_shown << Shown{Shown::Dialog, dialog.windowTitle(), dialog.objectName(), {}, {}, {}};
+    m_shown << Shown{Shown::Dialog, dialog.windowTitle(), dialog.objectName(), {}, {}, {}, {}};
     // The dialog is shown (not exec'd) so that its show and activate handling runs as for a user.
     dialog.setResult(0);
     dialog.show();

@@ -12,6 +12,7 @@
 
 #include "platform/Modal.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -27,6 +28,7 @@ public:
         Modal::Kind kind = Modal::Kind::Information;
         Modal::Buttons buttons = Modal::Buttons::Ok;
         Modal::FileRequest request;
+        QColor color;      // the colour a colour dialog opened with
     };
 
     ModalScript();            // installs itself
@@ -56,6 +58,7 @@ public:
 
     const QList<Shown> &shown() const { return m_shown; }
     QStringList messages() const;       // texts of the message boxes shown, in order
+    QList<QColor> colorPresets() const; // the colours the colour dialogs opened with, in order
     int unexpected() const { return m_unexpected; }
     bool allUsed() const;
 
