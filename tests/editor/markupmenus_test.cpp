@@ -58,6 +58,7 @@ const struct { const char *kind, *menu, *name, *caption, *shortcut, *hint, *runs
     {"item", "Format1", "LineBreak1", "Line Break", "", "", "lineBreak"},
     {"item", "Format1", "Horizontalline1", "Horizontal line", "", "", "tagLines HR"},
     {"item", "Format1", "PreformattedText1", "Preformatted Text", "", "", "tagPre"},
+    {"item", "Format1", "Blockquote1", "Blockquote", "", "", "tagBQ"},
     {"sub", "Style1", "IdiomaticElements1", "Idiomatic Elements", "", "", ""},
     {"item", "IdiomaticElements1", "Citation1", "Citation", "", "", "tagA CITE"},
     {"item", "IdiomaticElements1", "Code1", "Code", "", "", "tagA CODE"},

@@ -404,6 +404,14 @@ QList<DialogCase> blocks()
         d.fills += eachClearType({{"CNoWrap", true}}, "<ADDRESS%1 NOWRAP></ADDRESS>");
         d.fills << ok("nothing", {}, "<ADDRESS></ADDRESS>");
         out << d;
+        // The block quotation has no palette row: its builder is run as the menu item runs it.
+        DialogCase bq{"Blockquote3", "standard", call([](TMain &m) { m.tagBQ(ShiftState::of(Qt::ControlModifier)); }),
+                      "blockf", "Blockquote     [HTML 3.0]",
+                      clearTypeControls() + QList<Control>{{"CNoWrap", "NoWrap"}, {"ECredit", "Credit:"}}, {}};
+        bq.fills += eachClearType({{"CNoWrap", true}, {"ECredit", " Anon "}},
+                                  "<BQ%1 NOWRAP>\n<CREDIT>Anon</CREDIT>\n\n</BQ>");
+        bq.fills << ok("nothing", {}, "<BQ>\n\n</BQ>");
+        out << bq;
     }
     {
         DialogCase br{"LineBreak3", "standard", palette("Line Break", Qt::ControlModifier), "lineas", "Line break     [HTML 3.0]",
