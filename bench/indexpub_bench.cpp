@@ -5,7 +5,7 @@
 #include "editor/Edit.h"
 #include "platform/TextFiles.h"
 #include "frame/Mainf.h"
-#include "publish/Compila.h"
+#include "frame/Compila.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -27,7 +27,7 @@
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
-#include "markup/Metac.h"
+#include "markup/characters/Metac.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"
 

@@ -6,7 +6,7 @@
 // of the text itself (QString::fromUtf8 of the file) is printed as the floor.
 //
 //   publist_bench [megabytes]
-#include "publish/Compila.h"
+#include "frame/Compila.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -10,7 +10,7 @@
 // ratio shows the composing alone.
 //
 //   tableexpert_bench [rounds]
-#include "markup/Taexpnet.h"
+#include "markup/tables/Taexpnet.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

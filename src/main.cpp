@@ -1,6 +1,6 @@
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
-#include "markup/Metac.h"
+#include "markup/characters/Metac.h"
 #include "platform/Application.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "editor/Edit.h"
 
 #include "frame/Mainf.h"
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
 #include "platform/Modal.h"

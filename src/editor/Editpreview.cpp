@@ -4,7 +4,7 @@
 
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
 #include "platform/Modal.h"
@@ -157,10 +157,10 @@ SoundLink soundLink(const QString &target)
 QStringList composeFormResults(const QString &action, const QStringList &entries)
 {
     QStringList lines;
-    lines << QStringLiteral("<center><h1>") + action.toHtmlEscaped()
+    lines << QStringLiteral("<center><h1>") + escapeHtml(action)
                  + QStringLiteral("</h1><TABLE BORDER=2 CELLSPACING=3>");
     for (const QString &e : entries)
-        lines << QStringLiteral("<tr><td>") + e.toHtmlEscaped() + QStringLiteral("</td></tr>");
+        lines << QStringLiteral("<tr><td>") + escapeHtml(e) + QStringLiteral("</td></tr>");
     lines << QStringLiteral("<tr><td align=center colspan=2><h3><A HREF=\"PrintForm\">Print</A></h3></td></tr>");
     lines << QStringLiteral("</table></center>");
     return lines;

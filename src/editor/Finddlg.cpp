@@ -1,7 +1,7 @@
 #include "editor/Finddlg.h"
 
 #include "editor/Edit.h"
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "markup/ActiveEditor.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"

@@ -5,16 +5,16 @@
 #include "frame/Recent.h"
 #include "platform/Icons.h"
 #include "frame/Present.h"
-#include "frame/Utiles.h"
-#include "markup/Taexpnet.h"
-#include "markup/Tags.h"
+#include "platform/Utiles.h"
+#include "markup/tables/Taexpnet.h"
+#include "frame/Tags.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
 #include "platform/MenuItem.h"
 #include "platform/Modal.h"
 #include "platform/TextFiles.h"
 #include "platform/THTMLViewer.h"
-#include "publish/Compila.h"
+#include "frame/Compila.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "editor/Edit.h"
 #include "platform/TextFiles.h"
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"

@@ -1,7 +1,7 @@
 #include "frame/Recent.h"
 
 #include "frame/Mainf.h"
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "platform/Application.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "markup/Cleartype.h"
 
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "markup/Compose.h"
 
 #include <QGridLayout>

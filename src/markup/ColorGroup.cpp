@@ -1,6 +1,6 @@
 #include "markup/ColorGroup.h"
 
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "platform/Modal.h"
 
 #include <QGridLayout>

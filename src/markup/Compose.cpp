@@ -1,13 +1,6 @@
 #include "markup/Compose.h"
 
-#include "frame/Utiles.h"
-
-QString attributeText(const QString &value)
-{
-    QString s = value;
-    s.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return s;
-}
+#include "platform/Utiles.h"
 
 QString quotedAttribute(const QString &name, const QString &value)
 {
@@ -33,22 +26,6 @@ QString plainAttribute(const QString &name, const QString &value)
 QString wordIf(bool checked, const QString &word)
 {
     return checked ? QLatin1Char(' ') + word : QString();
-}
-
-QString escapeHtml(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 QString captionMarkFor(const QString &code)

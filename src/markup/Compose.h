@@ -2,6 +2,8 @@
 // global. An attribute is written only when its value, trimmed of blanks, is not empty.
 #pragma once
 
+#include "platform/Utiles.h"
+
 #include <QString>
 
 // " NAME=\"value\"" with the trimmed value; a double quote typed in the value is written as
@@ -14,11 +16,6 @@ QString quotedAttribute(const QString &name, const QString &value);
 QString plainAttribute(const QString &name, const QString &value);
 // " WORD" for a checked box, empty otherwise.
 QString wordIf(bool checked, const QString &word);
-// The value as it may stand between double quotes: a double quote becomes &quot;.
-QString attributeText(const QString &value);
-// Text from a page or a form, made safe to stand in a page the program builds: & < > and the
-// double quote become their entities.
-QString escapeHtml(const QString &text);
 
 // Variant marks appended to a dialog's caption.
 inline const QString html3CaptionMark = QStringLiteral("     [HTML 3.0]");

@@ -1,6 +1,6 @@
 #include "markup/ElementDialog.h"
 
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
 

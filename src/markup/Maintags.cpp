@@ -4,12 +4,12 @@
 #include "editor/Edit.h"
 #include "markup/ActiveEditor.h"
 #include "frame/Mainf.h"
-#include "frame/Utiles.h"
-#include "markup/Dtd.h"
+#include "platform/Utiles.h"
+#include "markup/head/Dtd.h"
 #include "markup/EditTarget.h"
-#include "markup/Pagerole.h"
+#include "markup/head/Pagerole.h"
 #include "platform/Modal.h"
-#include "markup/Tags.h"
+#include "markup/CommandTable.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "publish/Pubcompile.h"
 
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "publish/Pubfile.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"

@@ -1,6 +1,6 @@
 #include "publish/Pubfile.h"
 
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 
 #include <algorithm>
 #include <cstring>

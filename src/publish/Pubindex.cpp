@@ -1,7 +1,7 @@
 #include "publish/Pubindex.h"
 
 #include "platform/TextFiles.h"
-#include "markup/Compose.h"
+#include "platform/Utiles.h"
 
 #include <QFileInfo>
 

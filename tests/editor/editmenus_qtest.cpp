@@ -9,8 +9,8 @@
 #include "editor/Edit.h"
 #include "editor/Editmenus.h"
 #include "frame/Mainf.h"
-#include "markup/Avisform.h"
-#include "markup/Popupu.h"
+#include "editor/Avisform.h"
+#include "editor/Popupu.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "platform/THTMLViewer.h"
 
 #include <QAbstractTextDocumentLayout>

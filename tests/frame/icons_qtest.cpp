@@ -4,9 +4,9 @@
 #include "MainWindowFixture.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
-#include "markup/Tags.h"
+#include "frame/Tags.h"
 #include "platform/Icons.h"
-#include "publish/Compila.h"
+#include "frame/Compila.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -4,7 +4,7 @@
 #include "ModalScript.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
-#include "markup/Tags.h"
+#include "frame/Tags.h"
 #include "frame/Prefs.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
-#include "markup/Tags.h"
+#include "frame/Tags.h"
 #include "platform/THTMLViewer.h"
 
 #include <QAction>

@@ -8,10 +8,10 @@
 #include "editor/Finddlg.h"
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
-#include "markup/Metac.h"
-#include "markup/Tablenet.h"
-#include "markup/Taexpnet.h"
-#include "markup/Tags.h"
+#include "markup/characters/Metac.h"
+#include "markup/tables/Tablenet.h"
+#include "markup/tables/Taexpnet.h"
+#include "frame/Tags.h"
 #include "platform/Application.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 // The palette's command table and the outlines and command lists built from it, checked row by
 // row against the table as it is documented for users of the palette.
-#include "markup/Tags.h"
+#include "frame/Tags.h"
 
 #include <gtest/gtest.h>
 

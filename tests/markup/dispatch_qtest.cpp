@@ -7,7 +7,7 @@
 #include "frame/Mainf.h"
 #include "markup/ActiveEditor.h"
 #include "markup/Maintags.h"
-#include "markup/Tags.h"
+#include "frame/Tags.h"
 #include "platform/Modal.h"
 
 #include <QDialog>

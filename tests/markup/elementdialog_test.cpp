@@ -1,7 +1,7 @@
 // The element-dialog base with one small real dialog: the variant applied once, the refused OK
 // (warning, focused field, still open), Cancel, and a file-chooser field.
 #include "frame/Mainf.h"
-#include "frame/Utiles.h"
+#include "platform/Utiles.h"
 #include "markup/ElementDialog.h"
 #include "DialogFill.h"
 #include "ModalScript.h"

@@ -4,7 +4,7 @@
 
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
-#include "markup/Tags.h"
+#include "frame/Tags.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

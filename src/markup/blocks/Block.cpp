@@ -1,0 +1,100 @@
+#include "markup/blocks/Block.h"
+
+#include "frame/Mainf.h"
+#include "platform/Utiles.h"
+#include "platform/Modal.h"
+#include "markup/Compose.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString composeAddress(const BlockFields &f)
+{
+    return QStringLiteral("<ADDRESS") + clearTypeText(f.clear) + wordIf(f.noWrap, QStringLiteral("NOWRAP"))
+        + QLatin1Char('>');
+}
+
+QString composeBlockQuote(const BlockFields &f)
+{
+    QString t = QStringLiteral("<BQ") + clearTypeText(f.clear) + wordIf(f.noWrap, QStringLiteral("NOWRAP"))
+        + QStringLiteral(">\n");
+    const QString credit = trimSpaces(f.credit);
+    if (!credit.isEmpty())
+        t += QStringLiteral("<CREDIT>") + credit + QStringLiteral("</CREDIT>\n");
+    return t;
+}
+
+Tblockf::Tblockf(QWidget *owner)
+    : ElementDialog(owner, QStringLiteral("blockf"), QStringLiteral("Blockquote"))
+{
+    ECredit = editRow(QStringLiteral("ECredit"), QStringLiteral("Credit:"));
+    lcREDIT = rowLabel(ECredit);
+    lcREDIT->setObjectName(QStringLiteral("lcREDIT"));
+    Gclear = new TClearType(this);
+    body()->addWidget(Gclear);
+    CNoWrap = new QCheckBox(QStringLiteral("NoWrap"), this);
+    CNoWrap->setObjectName(QStringLiteral("CNoWrap"));
+    CNoWrap->setAccessibleName(QStringLiteral("NoWrap"));
+    body()->addWidget(CNoWrap);
+}
+
+BlockFields Tblockf::fields() const
+{
+    return {ECredit->text(), Gclear->fields(), CNoWrap->isChecked()};
+}
+
+void Tblockf::hideCredit()
+{
+    ECredit->setEnabled(false);
+    setRowVisible(ECredit, false);
+}
+
+void Tblockf::applyVariant(const QString &code)
+{
+    ElementDialog::applyVariant(code);
+    if (windowTitle().startsWith(QLatin1Char('B')) && !ECredit->isHidden())
+        ECredit->setFocus(Qt::OtherFocusReason);
+    else
+        OKBtn->setFocus(Qt::OtherFocusReason);
+}
+
+bool Tblockf::acceptable()
+{
+    if (clearTypeAcceptable(Gclear->fields()))
+        return true;
+    refuse(Gclear->Edit1, mustEnterValue);
+    return false;
+}
+
+// ---- The builder -------------------------------------------------------------------------
+
+void TMain::tagAD(const ShiftState &shift)
+{
+    if (!HTML3Enabled(shift)) {
+        tagDoble(QStringLiteral("<ADDRESS>"), QStringLiteral("</ADDRESS>"));
+        return;
+    }
+    Tblockf dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Address") + html3CaptionMark);
+    dialog.hideCredit();
+    if (!runModal(dialog))
+        return;
+    tagDoble(composeAddress(dialog.fields()), QStringLiteral("</ADDRESS>"));
+}
+
+// A block quotation: plain, or with its dialog (the credit row in place) in HTML 3.0.
+void TMain::tagBQ(const ShiftState &shift)
+{
+    if (!HTML3Enabled(shift)) {
+        tagDoble(QStringLiteral("<BLOCKQUOTE>"), QStringLiteral("</BLOCKQUOTE>"));
+        return;
+    }
+    Tblockf dialog(this);
+    dialog.setWindowTitle(dialog.windowTitle() + html3CaptionMark);
+    if (!runModal(dialog))
+        return;
+    tagDoble(composeBlockQuote(dialog.fields()), blockQuoteClosing);
+}

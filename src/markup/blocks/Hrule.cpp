@@ -1,0 +1,61 @@
+#include "markup/blocks/Hrule.h"
+
+#include "frame/Mainf.h"
+#include "platform/Modal.h"
+#include "platform/Utiles.h"
+#include "markup/Compose.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+QString composeHorRule(const HorRuleFields &f)
+{
+    const QString width = trimSpaces(f.width);
+    return QStringLiteral("HR") + plainAttribute(QStringLiteral("ALIGN"), f.align.toLower())
+        + (width.isEmpty() ? QString() : plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString())))
+        + plainAttribute(QStringLiteral("SIZE"), f.thickness) + wordIf(f.noShade, QStringLiteral("NOSHADE"));
+}
+
+ThorRule::ThorRule(QWidget *owner)
+    : ElementDialog(owner, QStringLiteral("horRule"), QStringLiteral("Horizontal Rule"))
+{
+    EW = editRow(QStringLiteral("EW"), QStringLiteral("Width:"));
+    Cpor = checkRow(QStringLiteral("Cpor"), QStringLiteral(" in percentage"));
+    cal = comboRow(QStringLiteral("cal"), QStringLiteral("Align:"));
+    cal->addItems({QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")});
+    cal->setCurrentIndex(-1);
+    ET = editRow(QStringLiteral("ET"), QStringLiteral("Thickness:"));
+    CS = checkRow(QStringLiteral("CS"), QStringLiteral(" No Shade"));
+    // The two boxes are not Tab stops.
+    Cpor->setFocusPolicy(Qt::ClickFocus);
+    CS->setFocusPolicy(Qt::ClickFocus);
+}
+
+HorRuleFields ThorRule::fields() const
+{
+    return {cal->currentIndex() < 0 ? QString() : cal->currentText(), EW->text(), Cpor->isChecked(), ET->text(),
+            CS->isChecked()};
+}
+
+void ThorRule::applyVariant(const QString &code)
+{
+    Q_UNUSED(code);
+    addCaptionMark(netscapeMark);
+    EW->setFocus(Qt::OtherFocusReason);
+}
+
+void ThorRule::compose()
+{
+    TagText = composeHorRule(fields());
+}
+
+// ---- The builder -------------------------------------------------------------------------
+
+void TMain::horizRule()
+{
+    ThorRule dialog(this);
+    if (!runModal(dialog))
+        return;
+    tagSimples(dialog.TagText);
+}

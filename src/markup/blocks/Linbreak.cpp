@@ -1,0 +1,54 @@
+#include "markup/blocks/Linbreak.h"
+
+#include "frame/Mainf.h"
+#include "platform/Modal.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+QString composeLbreak(bool left, bool right)
+{
+    return QStringLiteral("BR") + (left ? QStringLiteral(" CLEAR=left") : QString())
+        + (right ? QStringLiteral(" CLEAR=right") : QString());
+}
+
+Tlbreak::Tlbreak(QWidget *owner)
+    : ElementDialog(owner, QStringLiteral("lbreak"), QStringLiteral("Line Break"))
+{
+    Gclear = new QGroupBox(QStringLiteral("Clear Type"), this);
+    Gclear->setObjectName(QStringLiteral("Gclear"));
+    auto *row = new QHBoxLayout(Gclear);
+    auto radio = [&](const char *name, const QString &caption) {
+        auto *r = new QRadioButton(caption, Gclear);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+        row->addWidget(r);
+        return r;
+    };
+    RLeft = radio("RLeft", QStringLiteral("&Left"));
+    RRight = radio("RRight", QStringLiteral("&Right"));
+    body()->addWidget(Gclear);
+}
+
+void Tlbreak::applyVariant(const QString &code)
+{
+    Q_UNUSED(code);
+    addCaptionMark(netscapeMark);
+}
+
+void Tlbreak::compose()
+{
+    TagText = composeLbreak(RLeft->isChecked(), RRight->isChecked());
+}
+
+// ---- The builder -------------------------------------------------------------------------
+
+void TMain::lineBreak()
+{
+    Tlbreak dialog(this);
+    if (!runModal(dialog))
+        return;
+    tagSimples(dialog.TagText);
+}

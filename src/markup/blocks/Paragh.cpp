@@ -1,0 +1,88 @@
+#include "markup/blocks/Paragh.h"
+
+#include "frame/Mainf.h"
+#include "platform/Modal.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+QString alignmentText(Alignment a)
+{
+    switch (a) {
+    case Alignment::None: break;
+    case Alignment::Left: return QStringLiteral(" ALIGN=LEFT");
+    case Alignment::Center: return QStringLiteral(" ALIGN=CENTER");
+    case Alignment::Right: return QStringLiteral(" ALIGN=RIGHT");
+    }
+    return {};
+}
+
+QString composeHeadingStart(const QString &tag, Alignment a)
+{
+    return QLatin1Char('<') + tag + alignmentText(a) + QLatin1Char('>');
+}
+
+QString composeParagraph(Alignment a)
+{
+    return QStringLiteral("P") + alignmentText(a);
+}
+
+Tparrafo::Tparrafo(QWidget *owner)
+    : ElementDialog(owner, QStringLiteral("parrafo"), QStringLiteral("Paragraph"))
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Alignment"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto *row = new QHBoxLayout(GroupBox1);
+    auto radio = [&](const char *name, const QString &caption) {
+        auto *r = new QRadioButton(caption, GroupBox1);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+        row->addWidget(r);
+        return r;
+    };
+    _left = radio("_left", QStringLiteral("&Left"));
+    _center = radio("_center", QStringLiteral("&Center"));
+    _right = radio("_right", QStringLiteral("&Right"));
+    body()->addWidget(GroupBox1);
+}
+
+Alignment Tparrafo::alignment() const
+{
+    if (_left->isChecked())
+        return Alignment::Left;
+    if (_center->isChecked())
+        return Alignment::Center;
+    if (_right->isChecked())
+        return Alignment::Right;
+    return Alignment::None;
+}
+
+void Tparrafo::applyVariant(const QString &code)
+{
+    ElementDialog::applyVariant(code);
+    OKBtn->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- The builders ------------------------------------------------------------------------
+
+void TMain::tagHeaders(const QString &tag)
+{
+    Tparrafo dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Header"));
+    if (!runModal(dialog))
+        return;
+    tagDoble(composeHeadingStart(tag, dialog.alignment()), QStringLiteral("</") + tag + QLatin1Char('>'));
+}
+
+void TMain::tagParr(const ShiftState &shift)
+{
+    Q_UNUSED(shift);   // the paragraph dialog is the same in every mode
+    Tparrafo dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Paragraph"));
+    if (!runModal(dialog))
+        return;
+    tagSimples(composeParagraph(dialog.alignment()));
+}

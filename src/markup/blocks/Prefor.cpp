@@ -1,0 +1,59 @@
+#include "markup/blocks/Prefor.h"
+
+#include "frame/Mainf.h"
+#include "platform/Modal.h"
+#include "markup/Compose.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+QString composePreform(const PreformFields &f)
+{
+    return QStringLiteral("<PRE") + plainAttribute(QStringLiteral("WIDTH"), f.width) + clearTypeText(f.clear)
+        + QLatin1Char('>');
+}
+
+Tpreform::Tpreform(QWidget *owner)
+    : ElementDialog(owner, QStringLiteral("preform"), QStringLiteral("Preformatted text"))
+{
+    EWidth = editRow(QStringLiteral("EWidth"), QStringLiteral("Width:"),
+                     QStringLiteral("Specifies the maximum number of characters for a line"));
+    Gclear = new TClearType(this);
+    body()->addWidget(Gclear);
+}
+
+PreformFields Tpreform::fields() const
+{
+    PreformFields f{EWidth->text(), {}};
+    if (!Gclear->isHidden())   // the plain variant offers no Clear Type
+        f.clear = Gclear->fields();
+    return f;
+}
+
+void Tpreform::applyVariant(const QString &code)
+{
+    if (code == QLatin1String("3"))
+        addCaptionMark(html3Mark);
+    else
+        Gclear->hide();
+    EWidth->setFocus(Qt::OtherFocusReason);
+}
+
+bool Tpreform::acceptable()
+{
+    if (clearTypeAcceptable(fields().clear))
+        return true;
+    refuse(Gclear->Edit1, mustEnterValue);
+    return false;
+}
+
+// ---- The builder -------------------------------------------------------------------------
+
+void TMain::tagPre(const ShiftState &shift)
+{
+    Tpreform dialog(this);
+    dialog.TagText = HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
+    if (!runModal(dialog))
+        return;
+    tagDoble(composePreform(dialog.fields()), QStringLiteral("</PRE>"));
+}

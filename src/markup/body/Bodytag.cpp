@@ -1,0 +1,598 @@
+#include "markup/body/Bodytag.h"
+
+#include "editor/Edit.h"
+#include "frame/Mainf.h"
+#include "platform/Utiles.h"
+#include "markup/ColorGroup.h"
+#include "markup/Compose.h"
+#include "markup/body/CopyRule.h"
+#include "markup/EditTarget.h"
+#include "markup/ActiveEditor.h"
+#include "markup/body/PicturePicker.h"
+#include "platform/Modal.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TBodySettings bodySettings;
+TBody *Body = nullptr;
+
+// ---- Reading -----------------------------------------------------------------------------
+
+QString hallarModif(const QStringList &lines, const QString &start, const QString &end,
+                    const QString &attribute, const QString &attributeEnd)
+{
+    if (start.isEmpty() || end.isEmpty())
+        return {};
+    // The lowest line holding the start text that the end text follows (in that line, or in a
+    // later one: below the last line holding the end text, no start line qualifies).
+    qsizetype lastEnd = -1;
+    for (qsizetype j = lines.size() - 1; j >= 0 && lastEnd < 0; --j)
+        if (lines.at(j).contains(end, Qt::CaseInsensitive))
+            lastEnd = j;
+    QString tag;
+    for (qsizetype i = lines.size() - 1; i >= 0 && tag.isEmpty(); --i) {
+        const qsizetype at = lines.at(i).indexOf(start, 0, Qt::CaseInsensitive);
+        if (at < 0)
+            continue;
+        const qsizetype close = lines.at(i).indexOf(end, at + start.size(), Qt::CaseInsensitive);
+        if (close >= 0) {
+            tag = lines.at(i).mid(at, close + end.size() - at);
+            break;
+        }
+        if (lastEnd <= i)
+            continue;
+        // The tag spans lines: a line break reads as a blank.
+        tag = lines.at(i).mid(at);
+        for (qsizetype j = i + 1; j < lines.size(); ++j) {
+            const qsizetype c = lines.at(j).indexOf(end, 0, Qt::CaseInsensitive);
+            if (c >= 0) {
+                tag += QLatin1Char(' ') + lines.at(j).left(c + end.size());
+                break;
+            }
+            tag += QLatin1Char(' ') + lines.at(j);
+        }
+    }
+    if (tag.isEmpty())
+        return {};
+    if (attribute.isEmpty() && attributeEnd.isEmpty())
+        return tag.mid(start.size(), tag.size() - start.size() - end.size());
+    // The first attribute text not preceded by a letter ("LINK=" is not in "ALINK=").
+    qsizetype at = -1;
+    for (qsizetype from = 0;;) {
+        at = tag.indexOf(attribute, from, Qt::CaseInsensitive);
+        if (at <= 0 || !tag.at(at - 1).isLetter())
+            break;
+        from = at + 1;
+    }
+    if (at < 0)
+        return {};
+    const qsizetype valueStart = at + attribute.size();
+    qsizetype valueEnd = tag.indexOf(attributeEnd, valueStart, Qt::CaseInsensitive);
+    if (attributeEnd == QLatin1String(" ")) {
+        const qsizetype close = tag.indexOf(QLatin1Char('>'), valueStart);
+        if (close >= 0 && (valueEnd < 0 || close < valueEnd))
+            valueEnd = close;
+    }
+    if (valueEnd < 0)
+        return {};
+    return tag.mid(valueStart, valueEnd - valueStart);
+}
+
+// A colour of the BODY tag in its quoted or its plain form; the default when it is not there
+// or is not a colour text.
+static QString readColor(const QStringList &lines, const QString &attribute, const QString &fallback)
+{
+    QString v = hallarModif(lines, QStringLiteral("<BODY"), QStringLiteral(">"),
+                            attribute + QStringLiteral("=\"#"), QStringLiteral("\""));
+    if (v.isEmpty())
+        v = hallarModif(lines, QStringLiteral("<BODY"), QStringLiteral(">"),
+                        attribute + QStringLiteral("=#"), QStringLiteral(" "));
+    v = v.left(6).toUpper();
+    return colorOfText(v) ? v : fallback;
+}
+
+static QString readQuoted(const QStringList &lines, const QString &attribute)
+{
+    return hallarModif(lines, QStringLiteral("<BODY"), QStringLiteral(">"),
+                       attribute + QStringLiteral("=\""), QStringLiteral("\""));
+}
+
+TBodySettings readBodySettings(const QStringList &lines)
+{
+    TBodySettings s;
+    s.fixedBackground = hallarModif(lines, QStringLiteral("BGPROPERTIES="), QStringLiteral(">"), {}, {})
+                            .startsWith(QLatin1String("FIXED"), Qt::CaseInsensitive);
+    s.sound = hallarModif(lines, QStringLiteral("<BGSOUND SRC=\""), QStringLiteral("\">"), {}, {});
+    s.background = readQuoted(lines, QStringLiteral("BACKGROUND"));
+    s.bgColor = readColor(lines, QStringLiteral("BGCOLOR"), QStringLiteral("FFFFFF"));
+    s.textColor = readColor(lines, QStringLiteral("TEXT"), QStringLiteral("000000"));
+    s.linkColor = readColor(lines, QStringLiteral("LINK"), QStringLiteral("000066"));
+    s.aLinkColor = readColor(lines, QStringLiteral("ALINK"), QStringLiteral("FF0000"));
+    s.vLinkColor = readColor(lines, QStringLiteral("VLINK"), QStringLiteral("808080"));
+    s.topMargin = readQuoted(lines, QStringLiteral("TOPMARGIN")).left(6);
+    s.leftMargin = readQuoted(lines, QStringLiteral("LEFTMARGIN")).left(6);
+    return s;
+}
+
+// ---- Writing -----------------------------------------------------------------------------
+
+QString composeBodyLine(const TBodySettings &s, const QString &styleMode)
+{
+    const bool standard = styleMode == QLatin1String("standard");
+    QString b = QStringLiteral("<BODY");
+    b += quotedAttribute(QStringLiteral("BACKGROUND"), s.background);
+    if (!s.background.isEmpty() && s.fixedBackground)
+        b += QStringLiteral(" BGPROPERTIES=FIXED");
+    b += quotedAttribute(QStringLiteral("LEFTMARGIN"), s.leftMargin);
+    b += quotedAttribute(QStringLiteral("TOPMARGIN"), s.topMargin);
+    auto color = [&](const char *name, const QString &value) {
+        if (!value.isEmpty())
+            b += QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=#") + value;
+    };
+    color("BGCOLOR", s.bgColor);
+    color("TEXT", s.textColor);
+    color("LINK", s.linkColor);
+    if (standard) {
+        color("ALINK", s.aLinkColor);
+        color("VLINK", s.vLinkColor);
+    }
+    return b + QLatin1Char('>');
+}
+
+QString composeBgSoundLine(const QString &sound)
+{
+    return QStringLiteral("<BGSOUND SRC=\"") + attributeText(sound) + QStringLiteral("\">");
+}
+
+// The line below which a new line of the tag goes: the one where the lowest tag with the
+// start text ends (its start line when it has no end); -1 when there is none.
+static int lineAfterLowestTag(const QStringList &lines, const QString &start)
+{
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        const qsizetype at = lines.at(i).indexOf(start, 0, Qt::CaseInsensitive);
+        if (at < 0)
+            continue;
+        if (lines.at(i).indexOf(QLatin1Char('>'), at) >= 0)
+            return i;
+        for (int j = i + 1; j < lines.size(); ++j)
+            if (lines.at(j).contains(QLatin1Char('>')))
+                return j;
+        return i;
+    }
+    return -1;
+}
+
+// Puts `line` as a new line below line `below`; the selection stays where it was in the text.
+static void insertBelow(EditTarget &t, int below, const QString &line)
+{
+    const QString text = t.text();
+    int offset = 0;
+    for (int n = 0; n <= below; ++n) {
+        const qsizetype brk = text.indexOf(QLatin1Char('\n'), offset);
+        offset = brk < 0 ? int(text.size()) : int(brk) + 1;
+    }
+    QString inserted = line + QLatin1Char('\n');
+    if (offset == text.size() && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        inserted = QLatin1Char('\n') + line + QLatin1Char('\n');
+    int s = t.selStart();
+    int l = t.selLength();
+    t.replaceRange(offset, 0, inserted);
+    if (offset <= s)
+        s += int(inserted.size());
+    else if (offset < s + l)
+        l += int(inserted.size());
+    t.setSelection(s, l);
+}
+
+bool writeBodyLines(EditTarget &t, const TBodySettings &s, const QString &styleMode)
+{
+    bool oldTag = false;
+    auto put = [&](const QString &start, const QString &line) {
+        const int below = lineAfterLowestTag(t.lines(), start);
+        if (below >= 0) {
+            insertBelow(t, below, line);
+            oldTag = true;
+        } else {
+            t.replaceSelection(line + QLatin1Char('\n'));
+        }
+    };
+    put(QStringLiteral("<BODY"), composeBodyLine(s, styleMode));
+    if (!s.sound.isEmpty())
+        put(QStringLiteral("<BGSOUND"), composeBgSoundLine(s.sound));
+    return oldTag;
+}
+
+// ---- TBody -------------------------------------------------------------------------------
+
+static QRadioButton *radio(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *r = new QRadioButton(caption, parent);
+    r->setObjectName(QString::fromLatin1(name));
+    r->setAccessibleName(QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    return r;
+}
+
+static QToolButton *speedButton(QWidget *parent, const char *name, const QString &hint)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(hint);
+    b->setAccessibleName(hint);
+    return b;
+}
+
+static QCheckBox *check(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setAccessibleName(caption.trimmed());
+    return c;
+}
+
+TBody::TBody(QWidget *owner, const TBodySettings &s)
+    : ElementDialog(owner, QStringLiteral("Body"), QStringLiteral("Body Properties"))
+{
+    m_fields = new QWidget(this);
+    auto *column = new QVBoxLayout(m_fields);
+    column->setContentsMargins(0, 0, 0, 0);
+    body()->addWidget(m_fields);
+
+    // Background picture, copy choice, fixed background.
+    auto *top = new QGridLayout;
+    column->addLayout(top);
+    auto *imageLabel = new QLabel(QStringLiteral("Background Image:"), m_fields);
+    top->addWidget(imageLabel, 0, 0);
+    auto *choices = new QHBoxLayout;
+    RCopy = radio(m_fields, "RCopy", QStringLiteral("Copy && truncate"));
+    RNotCopy = radio(m_fields, "RNotCopy", QStringLiteral("Not copy"));
+    RCopy->setChecked(true);
+    auto *copyGroup = new QButtonGroup(this);
+    copyGroup->addButton(RCopy);
+    copyGroup->addButton(RNotCopy);
+    CFix = check(m_fields, "CFix", QStringLiteral(" Fixed"));
+    choices->addWidget(RCopy);
+    choices->addWidget(RNotCopy);
+    choices->addStretch(1);
+    choices->addWidget(CFix);
+    top->addLayout(choices, 0, 1);
+    EForm = new QLineEdit(m_fields);
+    EForm->setObjectName(QStringLiteral("EForm"));
+    EForm->setAccessibleName(QStringLiteral("Background Image"));
+    imageLabel->setBuddy(EForm);
+    Simage = speedButton(m_fields, "Simage", QStringLiteral("Choose a background picture"));
+    top->addWidget(EForm, 1, 0, 1, 2);
+    top->addWidget(Simage, 1, 2);
+
+    // Sound and margins.
+    micro = new QWidget(m_fields);
+    micro->setObjectName(QStringLiteral("micro"));
+    auto *mg = new QGridLayout(micro);
+    mg->setContentsMargins(0, 0, 0, 0);
+    auto *soundLabel = new QLabel(QStringLiteral("Background Sound:"), micro);
+    loop = check(micro, "loop", QStringLiteral("Loop infinite"));
+    mg->addWidget(soundLabel, 0, 0);
+    mg->addWidget(loop, 0, 1, Qt::AlignRight);
+    EBGS = new QLineEdit(micro);
+    EBGS->setObjectName(QStringLiteral("EBGS"));
+    EBGS->setAccessibleName(QStringLiteral("Background Sound"));
+    soundLabel->setBuddy(EBGS);
+    Ssound = speedButton(micro, "Ssound", QStringLiteral("Choose a sound file"));
+    mg->addWidget(EBGS, 1, 0, 1, 2);
+    mg->addWidget(Ssound, 1, 2);
+    auto *margins = new QHBoxLayout;
+    auto margin = [&](int i, const char *name, const QString &caption) {
+        auto *label = new QLabel(caption, micro);
+        auto *e = new QLineEdit(micro);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setAccessibleName(QString(caption).remove(QLatin1Char(':')));
+        e->setFixedWidth(52);
+        label->setBuddy(e);
+        margins->addWidget(label);
+        margins->addWidget(e);
+        margins->addSpacing(30);
+        m_marginLabels[i] = label;
+        return e;
+    };
+    ELM = margin(0, "ELM", QStringLiteral("Left Margin:"));
+    ETM = margin(1, "ETM", QStringLiteral("Top Margin:"));
+    margins->addStretch(1);
+    mg->addLayout(margins, 2, 0, 1, 3);
+    column->addWidget(micro);
+
+    // The five colour groups and the preview.
+    auto *colours = new QHBoxLayout;
+    column->addLayout(colours);
+    Panel = new QGroupBox(QStringLiteral("Set color of:"), m_fields);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    auto *groups = new QVBoxLayout(Panel);
+    auto group = [&](const char *button, const char *caption, const char *hint, const char *r,
+                     const char *g, const char *b, const char *swatch, bool headings) {
+        auto *cg = new ColorGroup({QString::fromLatin1(button), QString::fromLatin1(caption),
+                                   QString::fromLatin1(hint), QString::fromLatin1(r),
+                                   QString::fromLatin1(g), QString::fromLatin1(b),
+                                   QString::fromLatin1(swatch)},
+                                  Panel, headings);
+        groups->addWidget(cg);
+        connect(cg, &ColorGroup::colorChanged, this, &TBody::updatePreview);
+        return cg;
+    };
+    textGroup = group("SText", "Text", "Text", "TR", "TG", "TB", "ST", true);
+    backGroup = group("SBack", "Background", "Background document", "BR", "BG", "BB", "SB", false);
+    linkGroup = group("SLink", "Link", "Links", "lr", "lg", "lb", "SL", false);
+    vLinkGroup = group("SVLin", "VLink", "Visited Links", "VR", "VG", "VB", "SV", false);
+    aLinkGroup = group("SALin", "ALink", "Active Link", "AR", "AG", "AB", "SA", false);
+    int widest = 0;
+    for (ColorGroup *g : {textGroup, backGroup, linkGroup, vLinkGroup, aLinkGroup})
+        widest = std::max(widest, g->button->width());
+    for (ColorGroup *g : {textGroup, backGroup, linkGroup, vLinkGroup, aLinkGroup})
+        g->setButtonWidth(widest);
+    Panel->installEventFilter(this);
+    colours->addWidget(Panel);
+
+    Background = new QFrame(m_fields);
+    Background->setObjectName(QStringLiteral("Background"));
+    Background->setAccessibleName(QStringLiteral("Preview"));
+    Background->setFrameShape(QFrame::Panel);
+    Background->setFrameShadow(QFrame::Sunken);
+    Background->setAutoFillBackground(true);
+    Background->setFixedWidth(143);
+    auto *preview = new QVBoxLayout(Background);
+    auto label = [&](const char *name, const QString &text) {
+        auto *l = new QLabel(text, Background);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignCenter);
+        preview->addWidget(l);
+        return l;
+    };
+    LText = label("LText", QStringLiteral("Text of document"));
+    LLink = label("LLink", QStringLiteral("Links of document"));
+    LVLin = label("LVLin", QStringLiteral("Visited Links"));
+    LALin = label("LALin", QStringLiteral("Active Link"));
+    preview->addStretch(1);
+    colours->addWidget(Background);
+
+    // The picker: hidden until asked for, over the upper part of the dialog.
+    abrir = new PicturePicker(this);
+    QPushButton *close = abrir->addButton(QStringLiteral("Button2"), QStringLiteral("Close"));
+    abrir->hide();
+    connect(close, &QPushButton::clicked, this, &TBody::Button2Click);
+    connect(abrir, &PicturePicker::picked, EForm, &QLineEdit::setText);
+    connect(abrir, &PicturePicker::doubleClicked, this, &TBody::Button2Click);
+    connect(Simage, &QToolButton::clicked, this, &TBody::SimageClick);
+    connect(Ssound, &QToolButton::clicked, this, &TBody::SSound1Click);
+
+    // FormCreate.
+    textGroup->preset(s.textColor);
+    backGroup->preset(s.bgColor);
+    linkGroup->preset(s.linkColor);
+    vLinkGroup->preset(s.vLinkColor);
+    aLinkGroup->preset(s.aLinkColor);
+    m_readBackground = s.background;
+    EForm->setText(s.background);
+    ELM->setText(s.leftMargin);
+    ETM->setText(s.topMargin);
+    CFix->setChecked(s.fixedBackground);
+    const QString word = QString::fromLatin1(loopWord);
+    if (s.sound.endsWith(word, Qt::CaseInsensitive)) {
+        EBGS->setText(s.sound.left(s.sound.size() - word.size()));
+        loop->setChecked(true);
+    } else {
+        EBGS->setText(s.sound);
+    }
+    updatePreview();
+    setClientSize(456, 386);
+}
+
+void TBody::updatePreview()
+{
+    QPalette p = Background->palette();
+    p.setColor(QPalette::Window, backGroup->color());
+    Background->setPalette(p);
+    const struct { QLabel *label; ColorGroup *group; } pairs[] = {
+        {LText, textGroup}, {LLink, linkGroup}, {LVLin, vLinkGroup}, {LALin, aLinkGroup},
+    };
+    for (const auto &pair : pairs) {
+        QPalette lp = pair.label->palette();
+        lp.setColor(QPalette::WindowText, pair.group->color());
+        pair.label->setPalette(lp);
+    }
+}
+
+bool TBody::eventFilter(QObject *watched, QEvent *e)
+{
+    // A release on the free area of "Set color of:" opens the active link's colour dialog.
+    if (watched == Panel && e->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        aLinkGroup->chooseColor();
+        return true;
+    }
+    return ElementDialog::eventFilter(watched, e);
+}
+
+void TBody::showEvent(QShowEvent *e)
+{
+    ElementDialog::showEvent(e);
+    EForm->setFocus(Qt::OtherFocusReason);   // FormShow
+}
+
+void TBody::applyVariant(const QString &code)
+{
+    if (code == QLatin1String("N")) {
+        micro->hide();
+        CFix->hide();
+    } else if (code == QLatin1String("M") && styleMode != QLatin1String("standard")) {
+        CFix->hide();
+        for (QWidget *w : {static_cast<QWidget *>(m_marginLabels[0]), static_cast<QWidget *>(ELM),
+                           static_cast<QWidget *>(m_marginLabels[1]), static_cast<QWidget *>(ETM)})
+            w->hide();
+        vLinkGroup->hide();
+        aLinkGroup->hide();
+        LVLin->hide();
+        LALin->hide();
+    }
+    // The containers measure their contents afresh, so that the dialog's height follows.
+    for (QWidget *w : {m_fields, micro, static_cast<QWidget *>(Panel), static_cast<QWidget *>(Background)})
+        w->updateGeometry();
+    if (code == QLatin1String("N") || (code == QLatin1String("M") && styleMode == QLatin1String("standard")))
+        ElementDialog::applyVariant(code);
+}
+
+void TBody::SimageClick()
+{
+    // Enter while the picker shows is for the picker: OK is not the default button then.
+    OKBtn->setDefault(false);
+    m_fields->setEnabled(false);
+    abrir->setGeometry(0, 0, std::min(456, width()), std::min(321, height()));
+    abrir->show();
+    abrir->raise();
+    abrir->FileListBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TBody::Button2Click()
+{
+    abrir->hide();
+    m_fields->setEnabled(true);
+    OKBtn->setDefault(true);
+    EForm->setFocus(Qt::OtherFocusReason);
+}
+
+void TBody::keyPressEvent(QKeyEvent *e)
+{
+    // A button that had the focus may make OK the default again: while the picker shows, Enter
+    // that no control of the picker took does nothing.
+    if (abrir->isVisible() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
+    ElementDialog::keyPressEvent(e);
+}
+
+void TBody::SSound1Click()
+{
+    const QString path = Modal::openFilePrompt(soundFilter, this);
+    if (path != QLatin1String("cancel"))
+        EBGS->setText(path);
+}
+
+TBodySettings TBody::settings() const
+{
+    TBodySettings s;
+    s.background = trimSpaces(EForm->text());
+    s.sound = QFileInfo(trimSpaces(EBGS->text())).fileName();
+    if (!s.sound.isEmpty() && loop->isChecked())
+        s.sound += QString::fromLatin1(loopWord);
+    if (TagText != QLatin1String("N")) {
+        // Also when the controls are hidden: they hold what was read from the page.
+        s.leftMargin = trimSpaces(ELM->text()).left(6);
+        s.topMargin = trimSpaces(ETM->text()).left(6);
+        s.fixedBackground = CFix->isChecked();
+    }
+    s.textColor = textGroup->colorText();
+    s.bgColor = backGroup->colorText();
+    s.linkColor = linkGroup->colorText();
+    s.vLinkColor = vLinkGroup->colorText();
+    s.aLinkColor = aLinkGroup->colorText();
+    return s;
+}
+
+bool TBody::acceptable()
+{
+    const QString field = trimSpaces(EForm->text());
+    // A name read from the page is named as the page wrote it and never copied.
+    if (field == trimSpaces(m_readBackground)) {
+        m_background = field;
+        return true;
+    }
+    const PictureCopyPlan plan = planPictureCopy(field, RCopy->isChecked(), documentDir, false,
+                                                 lookAtPicture(field, documentDir));
+    const std::optional<QString> reference = carryOutCopy(plan, this);
+    if (!reference) {
+        EForm->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    m_background = *reference;
+    return true;
+}
+
+void TBody::compose()
+{
+    TBodySettings s = settings();
+    s.background = m_background;
+    bodySettings = s;
+}
+
+// ---- The builders ------------------------------------------------------------------------
+
+QString TMain::hallarModif(const QString &start, const QString &end, const QString &attribute,
+                           const QString &attributeEnd)
+{
+    Tedicion *ed = activeEditor();
+    if (!ed)
+        return {};
+    return ::hallarModif(MemoTarget(ed->Memo1).lines(), start, end, attribute, attributeEnd);
+}
+
+void TMain::actualizaCamposBody()
+{
+    if (Tedicion *ed = activeEditor())
+        bodySettings = readBodySettings(MemoTarget(ed->Memo1).lines());
+}
+
+void TMain::actualizaBody()
+{
+    bool oldTag = false;
+    onActiveEditor(this, [&](EditTarget &t) { oldTag = writeBodyLines(t, bodySettings, styleMode); });
+    if (oldTag)
+        Modal::message(QStringLiteral("You must erase manually the old tag."), Modal::Kind::Information,
+                       Modal::Buttons::Ok, this);
+}
+
+void TMain::tagBody(const QString &mode)
+{
+    Tedicion *ed = activeEditor();
+    if (!ed)
+        return;
+    documentDir = pageFolderOf(ed->nombre->text());
+    if (documentDir.isEmpty()) {
+        Modal::message(QStringLiteral("Save your page before use this command."), Modal::Kind::Error,
+                       Modal::Buttons::Ok, this);
+        return;
+    }
+    actualizaCamposBody();
+    {
+        TBody dialog(this, bodySettings);
+        Body = &dialog;
+        struct Release {
+            ~Release() { Body = nullptr; }
+        } release;
+        dialog.TagText = mode;
+        if (!runModal(dialog))
+            return;
+    }
+    actualizaBody();
+}
+
+void TMain::tagBSound()
+{
+    const QString answer = OPENDia(ElementDialog::soundFilter);
+    if (answer == QLatin1String("cancel"))
+        return;
+    tagSimpleRet(QStringLiteral("BGSOUND SRC=\"") + attributeText(answer) + QLatin1Char('"'), true);
+}

@@ -1,0 +1,189 @@
+#include "markup/forms/Forma1.h"
+
+#include "editor/Edit.h"
+#include "frame/Mainf.h"
+#include "platform/Utiles.h"
+#include "markup/Compose.h"
+#include "markup/body/CopyRule.h"
+#include "platform/Modal.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QScopeGuard>
+
+TFormas1 *Formas1 = nullptr;
+
+// ---- What the form dialogs share -----------------------------------------------------------
+
+QString pageRelativeName(const QString &chosen, const QString &pageFolder)
+{
+    const QFileInfo file(chosen);
+    if (pageFolder.isEmpty() || chosen.isEmpty() || !file.isAbsolute())
+        return chosen;
+    // The folders are compared as the file system sees them (other spellings and links of the
+    // same folder count as the same); the file's own name is kept as chosen.
+    QString folder = QFileInfo(pageFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(pageFolder);
+    QString fileFolder = file.absoluteDir().canonicalPath();
+    if (fileFolder.isEmpty())
+        fileFolder = QDir::cleanPath(file.absolutePath());
+    const QString path = fileFolder + QLatin1Char('/') + file.fileName();
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (!path.startsWith(prefix))
+        return chosen;
+    return path.mid(prefix.size());
+}
+
+std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent)
+{
+    const QString path = Modal::openFilePrompt(filter, parent);
+    if (path == QLatin1String("cancel"))
+        return std::nullopt;
+    return pageRelativeName(path, pageFolder);
+}
+
+FormDialog::FormDialog(QWidget *owner, const QString &objectName, const QString &caption)
+    : ElementDialog(owner, objectName, caption)
+{
+}
+
+void FormDialog::applyVariant(const QString &code)
+{
+    m_html3 = code == QLatin1String("3");
+    if (m_html3)
+        addCaptionMark(html3Mark);
+}
+
+void FormDialog::chooseFor(QToolButton *button, QLineEdit *field, const QString &filter)
+{
+    // Replaces the plain chooser of the row: the same prompt, the answer named for the page.
+    QObject::disconnect(button, nullptr, this, nullptr);
+    connect(button, &QToolButton::clicked, this, [this, field, filter] {
+        if (const std::optional<QString> name = choosePageFile(filter, pageFolder, this))
+            field->setText(*name);
+    });
+}
+
+QLineEdit *FormDialog::pageFileRow(const QString &objectName, const QString &label,
+                                   const QString &filter, const QString &buttonName,
+                                   const QString &buttonHint, QGridLayout *grid)
+{
+    QLineEdit *e = fileRow(objectName, label, filter, buttonName, buttonHint, {}, grid);
+    chooseFor(findChild<QToolButton *>(buttonName), e, filter);
+    return e;
+}
+
+QString activePageFolder(TMain *main)
+{
+    Tedicion *ed = main->activeEditor();
+    return ed ? pageFolderOf(ed->nombre->text()) : QString();
+}
+
+// ---- FORM ----------------------------------------------------------------------------------
+
+QString composeForm(const FormFields &f)
+{
+    QString t = QStringLiteral("<FORM ");
+    if (f.get)
+        t += QStringLiteral(" METHOD=GET");
+    else if (f.post)
+        t += QStringLiteral(" METHOD=POST");
+    t += QStringLiteral(" ACTION=\"") + attributeText(trimSpaces(f.action)) + QLatin1Char('"');
+    t += quotedAttribute(QStringLiteral("ENCTYPE"), f.encodeType);
+    t += quotedAttribute(QStringLiteral("SCRIPT"), f.script);
+    return t + QStringLiteral(">\n");
+}
+
+TFormas1::TFormas1(QWidget *owner)
+    : FormDialog(owner, QStringLiteral("Formas1"), QStringLiteral("Form"))
+{
+    EForm = pageFileRow(QStringLiteral("EForm"), QStringLiteral("Action:"), htmlFilter,
+                        QStringLiteral("Simage"), QStringLiteral("Choose the action's file"));
+    Simage = findChild<QToolButton *>(QStringLiteral("Simage"));
+    Cencode = comboRow(QStringLiteral("Cencode"), QStringLiteral("Encode Type:"), {}, true);
+    Cencode->addItem(QStringLiteral("application/x-www-form-urlencoded"));
+    Cencode->setCurrentIndex(-1);
+    Cencode->setEditText(QString());
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *panelGrid = new QGridLayout(Panel1);
+    panelGrid->setContentsMargins(0, 0, 0, 0);
+    Escript = pageFileRow(QStringLiteral("Escript"), QStringLiteral("Script URL:"), htmlFilter,
+                          QStringLiteral("SpeedButton1"), QStringLiteral("Choose the script's file"),
+                          panelGrid);
+    SpeedButton1 = findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
+    body()->addWidget(Panel1);
+
+    CMet = new QGroupBox(QStringLiteral("Method:"), this);
+    CMet->setObjectName(QStringLiteral("CMet"));
+    auto *methods = new QHBoxLayout(CMet);
+    RPost = new QRadioButton(QStringLiteral("&Post"), CMet);
+    RPost->setObjectName(QStringLiteral("RPost"));
+    RPost->setAccessibleName(QStringLiteral("Post"));
+    RGet = new QRadioButton(QStringLiteral("&Get"), CMet);
+    RGet->setObjectName(QStringLiteral("RGet"));
+    RGet->setAccessibleName(QStringLiteral("Get"));
+    methods->addWidget(RPost);
+    methods->addWidget(RGet);
+    methods->addStretch(1);
+    body()->addWidget(CMet);
+    setClientSize(480, 201);
+}
+
+void TFormas1::applyVariant(const QString &code)
+{
+    FormDialog::applyVariant(code);
+    Panel1->setVisible(html3());
+    if (styleMode != QLatin1String("standard")) {
+        Simage->hide();
+        setRowVisible(Cencode, false);
+    }
+    EForm->setFocus(Qt::OtherFocusReason);
+}
+
+FormFields TFormas1::fields() const
+{
+    FormFields f;
+    f.action = EForm->text();
+    f.post = RPost->isChecked();
+    f.get = RGet->isChecked();
+    if (!Cencode->isHidden())
+        f.encodeType = Cencode->currentText();
+    if (!Panel1->isHidden())
+        f.script = Escript->text();
+    return f;
+}
+
+bool TFormas1::acceptable()
+{
+    return requireText(EForm, mustEnterName);
+}
+
+void TFormas1::compose()
+{
+    TagText = composeForm(fields());
+}
+
+void TMain::tagForm(const ShiftState &shift)
+{
+    TFormas1 dialog(this);
+    Formas1 = &dialog;
+    const auto release = qScopeGuard([] { Formas1 = nullptr; });
+    if (HTML3Enabled(shift))
+        dialog.TagText = QStringLiteral("3");
+    dialog.pageFolder = activePageFolder(this);
+    if (!runModal(dialog))
+        return;
+    tagDoble(dialog.TagText, QStringLiteral("</FORM>"));
+}

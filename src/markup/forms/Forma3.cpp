@@ -1,0 +1,128 @@
+#include "markup/forms/Forma3.h"
+
+#include "frame/Mainf.h"
+#include "markup/Compose.h"
+#include "platform/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QScopeGuard>
+
+TFormas3 *Formas3 = nullptr;
+
+QString composeSelect(const SelectFields &f)
+{
+    QString t = QStringLiteral("<SELECT") + quotedAttribute(QStringLiteral("NAME"), f.name)
+        + wordIf(f.multiple, QStringLiteral("MULTIPLE")) + plainAttribute(QStringLiteral("SIZE"), f.number);
+    if (f.html3) {
+        t += quotedAttribute(QStringLiteral("SRC"), f.imageSrc)
+            + plainAttribute(QStringLiteral("ALIGN"), f.alignment.toLower())
+            + plainAttribute(QStringLiteral("WIDTH"), f.width)
+            + plainAttribute(QStringLiteral("HEIGHT"), f.height);
+        if (f.unitsEn)
+            t += QStringLiteral(" UNITS=en");
+        else if (f.unitsPixels)
+            t += QStringLiteral(" UNITS=pixels");
+        t += quotedAttribute(QStringLiteral("ERROR"), f.error);
+    }
+    return t;
+}
+
+TFormas3::TFormas3(QWidget *owner)
+    : FormDialog(owner, QStringLiteral("Formas3"), QStringLiteral("Form Select"))
+{
+    EName = editRow(QStringLiteral("EName"), QStringLiteral("Name:"));
+    Enum = editRow(QStringLiteral("Enum"), QStringLiteral("Number Shown:"));
+    EM = checkRow(QStringLiteral("EM"), QStringLiteral(" Multiple allowed"));
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *panel = new QVBoxLayout(Panel1);
+    panel->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new QGridLayout;
+    panel->addLayout(grid);
+    EImage = pageFileRow(QStringLiteral("EImage"), QStringLiteral("Image SRC:"), imageFilter,
+                         QStringLiteral("Simage"), QStringLiteral("Choose the image"), grid);
+    Simage = findChild<QToolButton *>(QStringLiteral("Simage"));
+    EW = editRow(QStringLiteral("EW"), QStringLiteral("Width:"), {}, grid);
+    EH = editRow(QStringLiteral("EH"), QStringLiteral("Height:"), {}, grid);
+    CAl = comboRow(QStringLiteral("CAl"), QStringLiteral("Alignment:"), {}, false, grid);
+    CAl->addItems({QStringLiteral("Bottom"), QStringLiteral("Left"), QStringLiteral("Middle"),
+                   QStringLiteral("Right"), QStringLiteral("Top")});
+    CAl->setCurrentIndex(-1);
+    Units = new QGroupBox(QStringLiteral("Units:"), Panel1);
+    Units->setObjectName(QStringLiteral("Units"));
+    auto *units = new QHBoxLayout(Units);
+    Ren = new QRadioButton(QStringLiteral(" en"), Units);
+    Ren->setObjectName(QStringLiteral("Ren"));
+    Ren->setAccessibleName(QStringLiteral("en"));
+    Rpi = new QRadioButton(QStringLiteral(" pixels"), Units);
+    Rpi->setObjectName(QStringLiteral("Rpi"));
+    Rpi->setAccessibleName(QStringLiteral("pixels"));
+    units->addWidget(Ren);
+    units->addWidget(Rpi);
+    units->addStretch(1);
+    panel->addWidget(Units);
+    auto *errorGrid = new QGridLayout;
+    panel->addLayout(errorGrid);
+    Eerror = editRow(QStringLiteral("Eerror"), QStringLiteral("Error Message:"), {}, errorGrid);
+    body()->addWidget(Panel1);
+    setClientSize(330, 307);
+}
+
+void TFormas3::applyVariant(const QString &code)
+{
+    FormDialog::applyVariant(code);
+    Panel1->setVisible(html3());
+    EName->setFocus(Qt::OtherFocusReason);
+}
+
+SelectFields TFormas3::fields() const
+{
+    SelectFields f;
+    f.name = EName->text();
+    f.number = Enum->text();
+    f.multiple = EM->isChecked();
+    f.html3 = html3();
+    if (f.html3) {
+        f.imageSrc = EImage->text();
+        f.width = EW->text();
+        f.height = EH->text();
+        if (CAl->currentIndex() >= 0)
+            f.alignment = CAl->currentText();
+        f.unitsEn = Ren->isChecked();
+        f.unitsPixels = Rpi->isChecked();
+        f.error = Eerror->text();
+    }
+    return f;
+}
+
+bool TFormas3::acceptable()
+{
+    return requireText(EName, mustEnterName);
+}
+
+void TFormas3::compose()
+{
+    TagText = composeSelect(fields());
+}
+
+void TMain::tagsELECT(const ShiftState &shift)
+{
+    TFormas3 dialog(this);
+    Formas3 = &dialog;
+    const auto release = qScopeGuard([] { Formas3 = nullptr; });
+    if (HTML3Enabled(shift))
+        dialog.TagText = QStringLiteral("3");
+    dialog.pageFolder = activePageFolder(this);
+    if (!runModal(dialog))
+        return;
+    tagDoble(dialog.TagText + QLatin1Char('>'), QStringLiteral("</select>"));
+}

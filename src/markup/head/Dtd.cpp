@@ -1,0 +1,109 @@
+#include "markup/head/Dtd.h"
+
+#include "platform/Utiles.h"
+#include "markup/EditTarget.h"
+
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+QString documentTypeLine(const QString &level)
+{
+    if (level == QLatin1String("2"))
+        return QStringLiteral("<!DOCTYPE html PUBLIC \"-//IETF//DTD HTML 2.0//EN\">");
+    if (level == QLatin1String("3"))
+        return QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3O//DTD W3 HTML 3.0//EN\">");
+    if (level == QLatin1String("N"))
+        return QStringLiteral("<!DOCTYPE html PUBLIC \"-//Netscape Comm. Corp.//DTD HTML//EN\">");
+    return {};
+}
+
+void putDocumentType(EditTarget &t, const QString &line)
+{
+    if (t.line(0).left(15) == line.left(15))
+        t.replaceLine(0, line);
+    else
+        t.insertLine(0, line);
+}
+
+// A double quote typed into a value would end the attribute early.
+static QString attributeValue(const QString &typed)
+{
+    QString v = trimSpaces(typed);
+    v.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return v;
+}
+
+QString htmlStartLine(const QString &role)
+{
+    if (trimSpaces(role).isEmpty())
+        return QStringLiteral("<HTML>");
+    return QStringLiteral("<HTML ROLE=\"") + attributeValue(role) + QStringLiteral("\">");
+}
+
+QString bodyStartLine(const QString &backgroundImage)
+{
+    if (trimSpaces(backgroundImage).isEmpty())
+        return QStringLiteral("<BODY>");
+    return QStringLiteral("<BODY BACKGROUND=\"") + attributeValue(backgroundImage) + QStringLiteral("\">");
+}
+
+void appendSkeleton(EditTarget &t, const QString &htmlLine, const QString &bodyLine)
+{
+    t.appendLines({htmlLine, QStringLiteral("<HEAD>"), QStringLiteral("<TITLE>Put your title here</TITLE>"),
+                   QStringLiteral("</HEAD>"), bodyLine});
+    const int caret = int(t.text().size());
+    t.appendLines({QString(), QStringLiteral("</BODY>"), QStringLiteral("</HTML>")});
+    t.setSelStart(caret);
+}
+
+void putInStandardFrame(EditTarget &t, const QString &docTypeLine)
+{
+    const QStringList old = t.lines();
+    t.clear();
+    putDocumentType(t, docTypeLine);
+    appendSkeleton(t, htmlStartLine({}), bodyStartLine({}));
+    t.appendLine(QString::fromLatin1(standardSeparator));
+    const int caret = int(t.text().size());
+    t.appendLines(old);
+    t.setSelStart(caret);
+}
+
+// ---- TFDTD -------------------------------------------------------------------------------
+
+TFDTD::TFDTD(QWidget *owner)
+    : ElementDialog(owner, QStringLiteral("FDTD"), QStringLiteral("Document Type Definition"))
+{
+    auto *row = new QHBoxLayout;
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(13);
+    auto radio = [&](const char *name, const QString &text) {
+        auto *r = new QRadioButton(text, this);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+        r->setFont(f);
+        row->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, &TFDTD::Rclick);
+        return r;
+    };
+    R2 = radio("R2", QStringLiteral("HTML &2.0"));
+    R3 = radio("R3", QStringLiteral("HTML &3.0"));
+    RN = radio("RN", QStringLiteral("&Netscape"));
+    R2->setChecked(true);
+    body()->addLayout(row);
+    setClientSize(364, 96);
+}
+
+QString TFDTD::level() const
+{
+    if (R3->isChecked())
+        return QStringLiteral("3");
+    if (RN->isChecked())
+        return QStringLiteral("N");
+    return QStringLiteral("2");
+}
+
+void TFDTD::Rclick()
+{
+    accept();
+}

@@ -1,0 +1,69 @@
+#include "markup/layout/Divis.h"
+
+#include "frame/Mainf.h"
+#include "markup/Compose.h"
+#include "platform/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Tdivision *division = nullptr;
+
+QStringList divisionAlignments()
+{
+    return {QStringLiteral("Center"), QStringLiteral("Justify"), QStringLiteral("Left"), QStringLiteral("Right")};
+}
+
+QString composeDivision(const DivisionFields &f)
+{
+    return QStringLiteral("<DIV") + clearTypeText(f.clear) + plainAttribute(QStringLiteral("ALIGN"), f.alignment.toLower())
+        + wordIf(f.noWrap, QStringLiteral("NOWRAP")) + QStringLiteral(">\n");
+}
+
+Tdivision::Tdivision(QWidget *owner)
+    : ElementDialog(owner, QStringLiteral("division"), QStringLiteral("Division"))
+{
+    Gclear = new TClearType(this);
+    body()->addWidget(Gclear);
+    Calignment = comboRow(QStringLiteral("Calignment"), QStringLiteral("Alignment:"));
+    Calignment->addItems(divisionAlignments());
+    Calignment->setCurrentIndex(-1);   // nothing chosen until the user picks an entry
+    CNoWrap = checkRow(QStringLiteral("CNoWrap"), QStringLiteral("NoWrap"));
+}
+
+DivisionFields Tdivision::fields() const
+{
+    return {Gclear->fields(), Calignment->currentIndex() >= 0 ? Calignment->currentText() : QString(),
+            CNoWrap->isChecked()};
+}
+
+void Tdivision::applyVariant(const QString &code)
+{
+    ElementDialog::applyVariant(code);
+    OKBtn->setFocus(Qt::OtherFocusReason);
+}
+
+bool Tdivision::acceptable()
+{
+    if (clearTypeAcceptable(Gclear->fields()))
+        return true;
+    refuse(Gclear->Edit1, mustEnterValue);
+    return false;
+}
+
+// ---- The builder -------------------------------------------------------------------------
+
+void TMain::tagDivision()
+{
+    Tdivision dialog(this);
+    division = &dialog;
+    const auto release = qScopeGuard([] { division = nullptr; });
+    dialog.TagText = QStringLiteral("3");
+    if (!runModal(dialog))
+        return;
+    tagDoble(composeDivision(dialog.fields()), QStringLiteral("</DIV>"));
+}

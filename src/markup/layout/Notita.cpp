@@ -1,0 +1,60 @@
+#include "markup/layout/Notita.h"
+
+#include "frame/Mainf.h"
+#include "markup/Compose.h"
+#include "platform/Modal.h"
+
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+Tnotas *notas = nullptr;
+
+QString composeNotas(const NotasFields &f)
+{
+    return QStringLiteral("<NOTE") + clearTypeText(f.clear) + quotedAttribute(QStringLiteral("SRC"), f.image)
+        + QLatin1Char('>');
+}
+
+Tnotas::Tnotas(QWidget *owner) : ElementDialog(owner, QStringLiteral("notas"), QStringLiteral("Notas"))
+{
+    Gclear = new TClearType(this);
+    body()->addWidget(Gclear);
+    EImage = fileRow(QStringLiteral("EImage"), QStringLiteral("Image Src:"), imageFilter,
+                     QStringLiteral("Simage"), QStringLiteral("Select image file"));
+    Simage = findChild<QToolButton *>(QStringLiteral("Simage"));
+}
+
+NotasFields Tnotas::fields() const
+{
+    return {Gclear->fields(), EImage->text()};
+}
+
+void Tnotas::applyVariant(const QString &code)
+{
+    ElementDialog::applyVariant(code);
+    OKBtn->setFocus(Qt::OtherFocusReason);
+}
+
+bool Tnotas::acceptable()
+{
+    if (clearTypeAcceptable(Gclear->fields()))
+        return true;
+    refuse(Gclear->Edit1, mustEnterValue);
+    return false;
+}
+
+// ---- The builder -------------------------------------------------------------------------
+
+void TMain::tagNote()
+{
+    Tnotas dialog(this);
+    notas = &dialog;
+    const auto release = qScopeGuard([] { notas = nullptr; });
+    dialog.TagText = QStringLiteral("3");
+    if (!runModal(dialog))
+        return;
+    tagDoble(composeNotas(dialog.fields()), QStringLiteral("</NOTE>"));
+}

@@ -1,0 +1,141 @@
+#include "markup/tables/Tabla.h"
+
+#include "frame/Mainf.h"
+#include "platform/Utiles.h"
+#include "markup/Compose.h"
+#include "markup/tables/Table2.h"
+#include "platform/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+Ttabla1 *tabla1 = nullptr;
+
+QStringList tablaAlignmentEntries()
+{
+    return {QStringLiteral("bleedleft"), QStringLiteral("bleedright"), QStringLiteral("Center"),
+            QStringLiteral("Justify"), QStringLiteral("Left"), QStringLiteral("Right")};
+}
+
+QStringList tablaUnitEntries()
+{
+    return {QStringLiteral("Relative"), QStringLiteral("Pixels"), QStringLiteral("En")};
+}
+
+QStringList tablaCaptionAlignEntries()
+{
+    return {QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Bottom")};
+}
+
+QString composeTabla1(const Tabla1Fields &f)
+{
+    QString tag = QStringLiteral("<TABLE") + plainAttribute(QStringLiteral("ALIGN"), f.alignment.toLower())
+        + plainAttribute(QStringLiteral("WIDTH"), f.width)
+        + plainAttribute(QStringLiteral("UNITS"), f.units.toLower()) + clearTypeText(f.clear)
+        + wordIf(f.noFlow, QStringLiteral("NOFLOW")) + wordIf(f.noWrap, QStringLiteral("NOWRAP"))
+        + wordIf(f.border, QStringLiteral("BORDER")) + quotedAttribute(QStringLiteral("DP"), f.decimalPoint)
+        + quotedAttribute(QStringLiteral("COLSPEC"), f.columnSpec) + QStringLiteral(">\n");
+    const QString caption = trimSpaces(f.captionText);
+    if (!caption.isEmpty()) {
+        tag += f.captionAlign.isEmpty() ? QStringLiteral("<CAPTION ")
+                                        : QStringLiteral("<CAPTION ALIGN=") + f.captionAlign.toLower();
+        tag += QLatin1Char('>') + caption + QStringLiteral("</CAPTION>\n");
+    }
+    return tag;
+}
+
+// A pick-only list with its entries and nothing chosen.
+static void fillList(QComboBox *list, const QStringList &entries)
+{
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+}
+
+Ttabla1::Ttabla1(QWidget *owner)
+    : ElementDialog(owner, QStringLiteral("tabla1"), QStringLiteral("Table"))
+{
+    Calignment = comboRow(QStringLiteral("Calignment"), QStringLiteral("Alignment:"));
+    fillList(Calignment, tablaAlignmentEntries());
+    CNW = checkRow(QStringLiteral("CNW"), QStringLiteral(" No &Wrap"));
+    CNF = checkRow(QStringLiteral("CNF"), QStringLiteral(" No &Flow"));
+    ETW = editRow(QStringLiteral("ETW"), QStringLiteral("Width:"));
+    CWi = comboRow(QStringLiteral("CWi"), QStringLiteral("in:"));
+    CWi->setAccessibleName(QStringLiteral("Width in"));
+    fillList(CWi, tablaUnitEntries());
+    CB = checkRow(QStringLiteral("CB"), QStringLiteral(" &Border"));
+    Gclear = new TClearType(this);
+    rows()->addWidget(Gclear, rows()->rowCount(), 0, 1, 2);
+    ECS = editRow(QStringLiteral("ECS"), QStringLiteral("Column widths and alignments:"));
+    EDP = editRow(QStringLiteral("EDP"), QStringLiteral("Decimal point:"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Caption"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setAccessibleName(QStringLiteral("Caption"));
+    auto *grid = new QGridLayout(GroupBox1);
+    ECT = editRow(QStringLiteral("ECT"), QStringLiteral("Text:"), {}, grid);
+    ECT->setAccessibleName(QStringLiteral("Caption text"));
+    Cal2 = comboRow(QStringLiteral("Cal2"), QStringLiteral("Alignment:"), {}, false, grid);
+    Cal2->setAccessibleName(QStringLiteral("Caption alignment"));
+    fillList(Cal2, tablaCaptionAlignEntries());
+    body()->addWidget(GroupBox1);
+}
+
+Tabla1Fields Ttabla1::fields() const
+{
+    Tabla1Fields f;
+    f.alignment = chosenEntry(Calignment);
+    f.width = ETW->text();
+    f.units = chosenEntry(CWi);
+    f.clear = Gclear->fields();
+    f.noFlow = CNF->isChecked();
+    f.noWrap = CNW->isChecked();
+    f.border = CB->isChecked();
+    f.decimalPoint = EDP->text();
+    f.columnSpec = ECS->text();
+    f.captionText = ECT->text();
+    f.captionAlign = chosenEntry(Cal2);
+    return f;
+}
+
+bool Ttabla1::acceptable()
+{
+    if (clearTypeAcceptable(Gclear->fields()))
+        return true;
+    refuse(Gclear->Edit1, mustEnterValue);
+    return false;
+}
+
+void Ttabla1::compose()
+{
+    TagText = composeTabla1(fields());
+}
+
+// ---- The builder -------------------------------------------------------------------------
+
+void TMain::tagTable(int kind)
+{
+    if (kind == 1) {
+        Ttabla1 dialog(this);
+        tabla1 = &dialog;
+        const auto release = qScopeGuard([] { tabla1 = nullptr; });
+        dialog.setWindowTitle(dialog.windowTitle() + html3CaptionMark);
+        if (!runModal(dialog))
+            return;
+        tagDoble(dialog.TagText, QStringLiteral("\n</TABLE>"));
+        return;
+    }
+    const QString name = cellTagName(kind);
+    if (name.isEmpty())
+        return;
+    TTabla2 dialog(this, kind);
+    Tabla2 = &dialog;
+    const auto release = qScopeGuard([] { Tabla2 = nullptr; });
+    if (!runModal(dialog))
+        return;
+    tagSimples(dialog.TagText);
+}

@@ -1,0 +1,127 @@
+#include "markup/tables/Table2.h"
+
+#include "frame/Mainf.h"
+#include "markup/Compose.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+TTabla2 *Tabla2 = nullptr;
+
+QString cellTagName(int kind)
+{
+    switch (kind) {
+    case 2: return QStringLiteral("TR");
+    case 3: return QStringLiteral("TH");
+    case 4: return QStringLiteral("TD");
+    default: return {};
+    }
+}
+
+QString cellCaption(int kind)
+{
+    switch (kind) {
+    case 2: return QStringLiteral("Table Row");
+    case 3: return QStringLiteral("Table Header");
+    case 4: return QStringLiteral("Table Data");
+    default: return {};
+    }
+}
+
+QStringList tabla2HorizontalEntries()
+{
+    return {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right"),
+            QStringLiteral("Decimal"), QStringLiteral("Justify")};
+}
+
+QStringList tabla2VerticalEntries()
+{
+    return {QStringLiteral("Middle"), QStringLiteral("Top"), QStringLiteral("Baseline"), QStringLiteral("Bottom")};
+}
+
+QString composeTabla2(const Tabla2Fields &f)
+{
+    QString tag = cellTagName(f.kind) + plainAttribute(QStringLiteral("ALIGN"), f.horizontal.toLower())
+        + plainAttribute(QStringLiteral("VALIGN"), f.vertical.toLower())
+        + quotedAttribute(QStringLiteral("DP"), f.decimalPoint) + wordIf(f.noWrap, QStringLiteral("NOWRAP"));
+    if (f.kind != 2)
+        tag += plainAttribute(QStringLiteral("ROWSPAN"), f.rowsSpanned)
+            + plainAttribute(QStringLiteral("COLSPAN"), f.colsSpanned)
+            + quotedAttribute(QStringLiteral("AXIS"), f.axisName)
+            + quotedAttribute(QStringLiteral("AXES"), f.axesNames);
+    return tag;
+}
+
+void fillSortedList(QComboBox *list, const QStringList &entries)
+{
+    QStringList sorted = entries;
+    sorted.sort(Qt::CaseInsensitive);
+    list->clear();
+    list->addItems(sorted);
+    list->setCurrentIndex(-1);
+}
+
+QString chosenEntry(const QComboBox *list)
+{
+    return list->currentIndex() >= 0 ? list->currentText() : QString();
+}
+
+TTabla2::TTabla2(QWidget *owner, int kind)
+    : ElementDialog(owner, QStringLiteral("Tabla2"), cellCaption(kind) + html3CaptionMark), m_kind(kind)
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Alignment:"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setAccessibleName(QStringLiteral("Alignment"));
+    auto *align = new QGridLayout(GroupBox1);
+    CalH = comboRow(QStringLiteral("CalH"), QStringLiteral("Horizontal:"), {}, false, align);
+    CalV = comboRow(QStringLiteral("CalV"), QStringLiteral("Vertical:"), {}, false, align);
+    body()->addWidget(GroupBox1);
+    EDP = editRow(QStringLiteral("EDP"), QStringLiteral("Decimal point:"));
+    CNW = checkRow(QStringLiteral("CNW"), QStringLiteral(" No &Wrap"));
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *cells = new QGridLayout(Panel1);
+    cells->setContentsMargins(0, 0, 0, 0);
+    ERS = editRow(QStringLiteral("ERS"), QStringLiteral("# rows spanned:"), {}, cells);
+    ECS = editRow(QStringLiteral("ECS"), QStringLiteral("# cols. spanned:"), {}, cells);
+    EAxiN = editRow(QStringLiteral("EAxiN"), QStringLiteral("Axis name:"), {}, cells);
+    Eaxen = editRow(QStringLiteral("Eaxen"), QStringLiteral("Axes names:"), {}, cells);
+    body()->addWidget(Panel1);
+    // A row has no spans and no axes: their panel is hidden, so Tab never reaches it.
+    setRowVisible(Panel1, m_kind != 2);
+}
+
+void TTabla2::applyVariant(const QString &code)
+{
+    Q_UNUSED(code);   // the builder chose the kind; the dialog takes no mode code
+    fillSortedList(CalH, tabla2HorizontalEntries());
+    fillSortedList(CalV, tabla2VerticalEntries());
+    OKBtn->setFocus(Qt::OtherFocusReason);
+}
+
+Tabla2Fields TTabla2::fields() const
+{
+    Tabla2Fields f;
+    f.kind = m_kind;
+    f.horizontal = chosenEntry(CalH);
+    f.vertical = chosenEntry(CalV);
+    f.decimalPoint = EDP->text();
+    f.noWrap = CNW->isChecked();
+    if (!Panel1->isHidden()) {
+        f.rowsSpanned = ERS->text();
+        f.colsSpanned = ECS->text();
+        f.axisName = EAxiN->text();
+        f.axesNames = Eaxen->text();
+    }
+    return f;
+}
+
+void TTabla2::compose()
+{
+    TagText = composeTabla2(fields());
+}

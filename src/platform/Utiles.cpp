@@ -1,0 +1,116 @@
+#include "platform/Utiles.h"
+
+#include "platform/Application.h"
+#include "platform/TextFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+QString trimSpaces(const QString &s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool fileReadable(const QString &name)
+{
+    // Decided from the file's entry: opening a named pipe to test it would wait for a writer.
+    return isRegularFile(name) && QFileInfo(name).isReadable();
+}
+
+qint64 fileSizeOf(const QString &name)
+{
+    if (name.isEmpty())
+        return -1;
+    const QFileInfo info(QDir::cleanPath(QDir::current().absoluteFilePath(name)));
+    if (!info.exists())
+        return -1;
+    return info.size();
+}
+
+bool copyFileTo(const QString &source, const QString &target, QString *error)
+{
+    if (target.isEmpty())
+        return copyFileAtomically(source, target, error);
+    return copyFileAtomically(source, QDir::cleanPath(QDir::current().absoluteFilePath(target)), error);
+}
+
+int nearestInt(double x)
+{
+    // A value of ten million or more has no seven-digit fixed form: it fails as a conversion.
+    if (!std::isfinite(x) || std::fabs(x) >= 1e7)
+        throw ProgramError(QStringLiteral("'%1' is not a valid integer value")
+                               .arg(QString::number(x, 'E', 6)));
+    return int(std::round(x)); // halves away from zero
+}
+
+QString invertColorHex(const QString &s)
+{
+    return s.mid(4, 2) + s.mid(2, 2) + s.mid(0, 2);
+}
+
+QString rightUpper(const QString &s, int n)
+{
+    if (n <= 0)
+        return QString();
+    if (n >= s.size())
+        return s.toUpper();
+    return s.right(n).toUpper();
+}
+
+static int digitValue(const QString &d)
+{
+    if (d.size() == 1) {
+        const char16_t c = d.at(0).unicode();
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+    }
+    throw ProgramError(QStringLiteral("'%1' is not a valid integer value").arg(d));
+}
+
+int hexColorComponent(const QString &input, int pairs, int pair)
+{
+    QString s = input;
+    while (2 * s.size() < pairs)
+        s.prepend(QStringLiteral("00"));
+    QString piece;
+    switch (pair) {
+    case 3: piece = s.mid(0, 2).toUpper(); break;
+    case 2: piece = s.mid(2, 2).toUpper(); break;
+    case 1: piece = s.mid(4, 2).toUpper(); break;
+    default: piece = s; break;
+    }
+    const QString high = piece.left(1);
+    const QString low = rightUpper(piece, 1);
+    return 16 * digitValue(high) + digitValue(low);
+}
+
+QString attributeText(const QString &value)
+{
+    QString s = value;
+    s.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return s;
+}
+
+QString escapeHtml(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
