@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,6 +18,151 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+// ---- Controls for every dialog ---------------------------------------------------------------
+
+QString spokenName(const QString &caption)
+{
+    QString s;
+    s.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+                s += caption.at(++i);
+            continue;
+        }
+        s += caption.at(i);
+    }
+    s = s.trimmed();
+    if (s.endsWith(QLatin1Char(':')))
+        s.chop(1);
+    return s;
+}
+
+QFont dialogFont(const QString &family, int pixels, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QRadioButton *radioButton(QWidget *parent, const QString &objectName, const QString &caption,
+                          const QString &hint)
+{
+    auto *r = new QRadioButton(caption, parent);
+    r->setObjectName(objectName);
+    r->setAccessibleName(spokenName(caption));
+    if (!hint.isEmpty())
+        r->setToolTip(hint);
+    return r;
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &objectName, const QString &caption,
+                    const QString &hint)
+{
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(objectName);
+    c->setAccessibleName(spokenName(caption));
+    if (!hint.isEmpty())
+        c->setToolTip(hint);
+    return c;
+}
+
+QList<QRadioButton *> radioButtons(QWidget *parent, std::initializer_list<RadioChoice> choices)
+{
+    QList<QRadioButton *> out;
+    for (const RadioChoice &c : choices) {
+        QRadioButton *r = radioButton(parent, QString::fromLatin1(c.objectName), c.caption, c.hint);
+        if (c.button)
+            *c.button = r;
+        out << r;
+    }
+    return out;
+}
+
+QHBoxLayout *radioLine(QWidget *parent, std::initializer_list<RadioChoice> choices, bool packed)
+{
+    auto *line = new QHBoxLayout;
+    for (QRadioButton *r : radioButtons(parent, choices))
+        line->addWidget(r);
+    if (packed)
+        line->addStretch(1);
+    return line;
+}
+
+// The row a new row of the grid takes: the first one while the grid is still empty.
+static int nextRow(const QGridLayout *grid)
+{
+    return grid->rowCount() == 1 && grid->count() == 0 ? 0 : grid->rowCount();
+}
+
+QLabel *labelledControl(QGridLayout *grid, QWidget *control, const QString &objectName,
+                        const QString &label, const QString &hint, QWidget *button, int row, int column)
+{
+    control->setObjectName(objectName);
+    if (!hint.isEmpty())
+        control->setToolTip(hint);
+    if (row < 0)
+        row = nextRow(grid);
+    QLabel *caption = nullptr;
+    if (!label.isEmpty()) {
+        caption = new QLabel(label, control->parentWidget());
+        caption->setBuddy(control);
+        control->setAccessibleName(spokenName(label));
+        grid->addWidget(caption, row, column);
+        grid->addWidget(control, row, column + 1);
+    } else {
+        control->setAccessibleName(hint);
+        grid->addWidget(control, row, column, 1, 2);
+    }
+    if (button)
+        grid->addWidget(button, row, column + 2);
+    return caption;
+}
+
+QGroupBox *rowGroup(QWidget *parent, const QString &objectName, const QString &title, bool spoken)
+{
+    auto *g = new QGroupBox(title, parent);
+    g->setObjectName(objectName);
+    if (spoken)
+        g->setAccessibleName(spokenName(title));
+    new QGridLayout(g);
+    return g;
+}
+
+QGridLayout *rowsOf(const QGroupBox *group)
+{
+    return qobject_cast<QGridLayout *>(group->layout());
+}
+
+QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QString &hint)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(objectName);
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(hint);
+    b->setAccessibleName(hint);
+    return b;
+}
+
+void refuseField(QWidget *field, const QString &message)
+{
+    refuseField(field, message, Modal::Kind::Warning);
+}
+
+void refuseField(QWidget *field, const QString &message, Modal::Kind kind)
+{
+    QWidget *window = field->window();
+    field->setFocus(Qt::OtherFocusReason);
+    Modal::message(message, kind, Modal::Buttons::Ok, window);
+    // The message box took the focus while it was up: the window is the active one again (no
+    // window manager may do it) and the field gets the focus back.
+    window->activateWindow();
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- ElementDialog ---------------------------------------------------------------------------
 
 const QString ElementDialog::html3Mark = html3CaptionMark;
 const QString ElementDialog::netscapeMark = netscapeCaptionMark;
@@ -114,14 +261,17 @@ void ElementDialog::showEvent(QShowEvent *e)
 
 void ElementDialog::refuse(QWidget *field, const QString &warning)
 {
-    if (field)
-        field->setFocus(Qt::OtherFocusReason);
-    Modal::message(warning, Modal::Kind::Warning, Modal::Buttons::Ok, this);
-    // The warning box took the focus while it was up: the dialog is the active window again
-    // (no window manager may do it) and the field gets the focus back.
+    refuse(field, warning, Modal::Kind::Warning);
+}
+
+void ElementDialog::refuse(QWidget *field, const QString &message, Modal::Kind kind)
+{
+    if (field) {
+        refuseField(field, message, kind);
+        return;
+    }
+    Modal::message(message, kind, Modal::Buttons::Ok, this);
     activateWindow();
-    if (field)
-        field->setFocus(Qt::OtherFocusReason);
 }
 
 bool ElementDialog::requireText(QLineEdit *field, const QString &warning)
@@ -145,11 +295,7 @@ void ElementDialog::accept()
 QToolButton *ElementDialog::fileChooser(QLineEdit *field, const QString &filter,
                                         const QString &objectName, const QString &hint)
 {
-    auto *b = new QToolButton(this);
-    b->setObjectName(objectName);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(hint);
-    b->setAccessibleName(hint);
+    QToolButton *b = chooserButton(this, objectName, hint);
     connect(b, &QToolButton::clicked, this, [this, field, filter] {
         const QString path = Modal::openFilePrompt(filter, this);
         if (path != QLatin1String("cancel"))
@@ -160,15 +306,6 @@ QToolButton *ElementDialog::fileChooser(QLineEdit *field, const QString &filter,
 
 // ---- Rows --------------------------------------------------------------------------------
 
-static QString accessibleFromLabel(QString label)
-{
-    label.remove(QLatin1Char('&'));
-    label = label.trimmed();
-    if (label.endsWith(QLatin1Char(':')))
-        label.chop(1);
-    return label;
-}
-
 QGridLayout *ElementDialog::rows()
 {
     if (!m_rows) {
@@ -178,30 +315,11 @@ QGridLayout *ElementDialog::rows()
     return m_rows;
 }
 
-int ElementDialog::addRow(QGridLayout *grid, QWidget *control, const QString &objectName,
-                          const QString &label, const QString &hint, QWidget *button)
+void ElementDialog::addRow(QGridLayout *grid, QWidget *control, const QString &objectName,
+                           const QString &label, const QString &hint, QWidget *button)
 {
-    if (!grid)
-        grid = rows();
-    control->setObjectName(objectName);
-    if (!hint.isEmpty())
-        control->setToolTip(hint);
-    const int r = grid->rowCount() == 1 && grid->count() == 0 ? 0 : grid->rowCount();
-    QLabel *caption = nullptr;
-    if (!label.isEmpty()) {
-        caption = new QLabel(label, this);
-        caption->setBuddy(control);
-        control->setAccessibleName(accessibleFromLabel(label));
-        grid->addWidget(caption, r, 0);
-        grid->addWidget(control, r, 1);
-    } else {
-        control->setAccessibleName(hint);
-        grid->addWidget(control, r, 0, 1, 2);
-    }
-    if (button)
-        grid->addWidget(button, r, 2);
-    m_rowList.append({control, caption, button});
-    return r;
+    QLabel *caption = labelledControl(grid ? grid : rows(), control, objectName, label, hint, button);
+    m_rowList.append({control, caption, button ? QList<QWidget *>{button} : QList<QWidget *>{}});
 }
 
 QLineEdit *ElementDialog::editRow(const QString &objectName, const QString &label,
@@ -233,10 +351,10 @@ QSpinBox *ElementDialog::spinRow(const QString &objectName, const QString &label
 QCheckBox *ElementDialog::checkRow(const QString &objectName, const QString &caption,
                                    const QString &hint, QGridLayout *grid)
 {
+    // Without a hint of its own the box's tool tip repeats its caption.
     auto *c = new QCheckBox(caption, this);
-    addRow(grid, c, objectName, QString(), hint.isEmpty() ? accessibleFromLabel(caption) : hint);
-    if (!hint.isEmpty())
-        c->setAccessibleName(accessibleFromLabel(caption));
+    addRow(grid, c, objectName, QString(), hint.isEmpty() ? spokenName(caption) : hint);
+    c->setAccessibleName(spokenName(caption));
     return c;
 }
 
@@ -250,6 +368,76 @@ QLineEdit *ElementDialog::fileRow(const QString &objectName, const QString &labe
     return e;
 }
 
+QLineEdit *ElementDialog::fileRowAbove(const QString &objectName, const QString &label,
+                                       QToolButton *button, QLayout *beside, QGridLayout *grid)
+{
+    if (!grid)
+        grid = rows();
+    const int r = nextRow(grid);
+    auto *caption = new QLabel(label, this);
+    grid->addWidget(caption, r, 0);
+    if (beside)
+        grid->addLayout(beside, r, 1);
+    auto *e = new QLineEdit(this);
+    e->setObjectName(objectName);
+    e->setAccessibleName(spokenName(label));
+    caption->setBuddy(e);
+    grid->addWidget(e, r + 1, 0, 1, 2);
+    if (button)
+        grid->addWidget(button, r + 1, 2);
+    m_rowList.append({e, caption, button ? QList<QWidget *>{button} : QList<QWidget *>{}});
+    return e;
+}
+
+QLineEdit *ElementDialog::editBeside(const QString &objectName, const QString &label,
+                                     const QString &hint, QGridLayout *grid)
+{
+    if (!grid)
+        grid = rows();
+    auto *e = new QLineEdit(this);
+    QLabel *caption = labelledControl(grid, e, objectName, label, hint, nullptr,
+                                      std::max(0, grid->rowCount() - 1), 3);
+    m_rowList.append({e, caption, {}});
+    return e;
+}
+
+void ElementDialog::radioRow(const QString &label, std::initializer_list<RadioChoice> choices,
+                             bool packed, QGridLayout *grid)
+{
+    if (!grid)
+        grid = rows();
+    const int r = nextRow(grid);
+    QHBoxLayout *line = radioLine(this, choices, packed);
+    QList<QWidget *> buttons;
+    for (int i = 0; i < line->count(); ++i)
+        if (QWidget *w = line->itemAt(i)->widget())
+            buttons << w;
+    QLabel *caption = nullptr;
+    if (!label.isEmpty()) {
+        caption = new QLabel(label, this);
+        if (!buttons.isEmpty())
+            caption->setBuddy(buttons.first());
+        grid->addWidget(caption, r, 0);
+        grid->addLayout(line, r, 1);
+    } else {
+        grid->addLayout(line, r, 0, 1, 2);
+    }
+    if (!buttons.isEmpty())
+        m_rowList.append({buttons.first(), caption, buttons.mid(1)});
+}
+
+QGroupBox *ElementDialog::groupRows(const QString &objectName, const QString &title, bool spoken)
+{
+    QGroupBox *g = rowGroup(this, objectName, title, spoken);
+    m_body->addWidget(g);
+    return g;
+}
+
+void ElementDialog::setDialogFont(const QString &family, int pixels, bool bold)
+{
+    setFont(dialogFont(family, pixels, bold));
+}
+
 void ElementDialog::setRowVisible(QWidget *control, bool visible)
 {
     for (const Row &r : std::as_const(m_rowList)) {
@@ -258,8 +446,8 @@ void ElementDialog::setRowVisible(QWidget *control, bool visible)
         r.control->setVisible(visible);
         if (r.label)
             r.label->setVisible(visible);
-        if (r.button)
-            r.button->setVisible(visible);
+        for (QWidget *w : r.others)
+            w->setVisible(visible);
         return;
     }
     control->setVisible(visible);

@@ -5,21 +5,79 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <initializer_list>
 
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
+class QRadioButton;
 class QSpinBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+namespace Modal {
+enum class Kind;
+}
+
+// ---- Controls for every dialog ---------------------------------------------------------------
+// The element dialogs reach these through their row helpers; the windows that are no element
+// dialog (the Table Expert, the Preferences) and the shared dialog pieces use them directly.
+
+// What a screen reader says for a caption or a label: the text without its access-key marks
+// ("&&" stands for "&"), trimmed, without a final ":".
+QString spokenName(const QString &caption);
+// A font by family and pixel size; Qt falls back where the family is missing.
+QFont dialogFont(const QString &family, int pixels, bool bold = false);
+
+// A radio button or a check box: its designer name, its caption, the caption's spoken name as
+// its accessible name, and the hint (when there is one) as its tool tip.
+QRadioButton *radioButton(QWidget *parent, const QString &objectName, const QString &caption,
+                          const QString &hint = {});
+QCheckBox *checkBox(QWidget *parent, const QString &objectName, const QString &caption,
+                    const QString &hint = {});
+
+// One button of a radio group: where its pointer goes, its designer name, caption and hint.
+struct RadioChoice {
+    QRadioButton **button;
+    const char *objectName;
+    QString caption;
+    QString hint = {};
+};
+// The buttons of a radio group, in order, for the caller to lay out.
+QList<QRadioButton *> radioButtons(QWidget *parent, std::initializer_list<RadioChoice> choices);
+// The buttons of a radio group on one line. Packed, they keep their widths and a stretch
+// follows them; otherwise they share the line.
+QHBoxLayout *radioLine(QWidget *parent, std::initializer_list<RadioChoice> choices, bool packed);
+
+// A labelled control in a grid: the label (its buddy the control) in `column`, the control in
+// the column after it, an optional button after that; on `row`, or on a new row at the bottom
+// when row is -1. The control gets the designer name, the label's spoken name as accessible
+// name and the hint as tool tip. Returns the label.
+QLabel *labelledControl(QGridLayout *grid, QWidget *control, const QString &objectName,
+                        const QString &label, const QString &hint = {}, QWidget *button = nullptr,
+                        int row = -1, int column = 0);
+// A titled group box with its designer name and a grid for its rows (rowsOf); `spoken` also
+// gives it the title's spoken name as accessible name.
+QGroupBox *rowGroup(QWidget *parent, const QString &objectName, const QString &title, bool spoken);
+QGridLayout *rowsOf(const QGroupBox *group);
+// A "..." button with its designer name and hint (tool tip and accessible name).
+QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QString &hint);
+
+// A refused OK, for a dialog or a piece of one: the field focused, the message box (a warning,
+// or the kind given) over the field's window, then that window active again with the field
+// focused.
+void refuseField(QWidget *field, const QString &message);
+void refuseField(QWidget *field, const QString &message, Modal::Kind kind);
 
 class ElementDialog : public QDialog {
     Q_OBJECT
@@ -91,6 +149,24 @@ protected:
     QLineEdit *fileRow(const QString &objectName, const QString &label, const QString &filter,
                        const QString &buttonName, const QString &buttonHint,
                        const QString &hint = {}, QGridLayout *grid = nullptr);
+    // A file field with its label above it: the label on a line of its own (what the layout
+    // `beside` holds goes after it on that line), the field and its button below, across the
+    // label's line. The button is the caller's (a fileChooser() or a chooserButton()).
+    QLineEdit *fileRowAbove(const QString &objectName, const QString &label, QToolButton *button,
+                            QLayout *beside = nullptr, QGridLayout *grid = nullptr);
+    // The second field of a two-column row: beside the last row made in the grid, its label in
+    // column 3, after the first field's button column.
+    QLineEdit *editBeside(const QString &objectName, const QString &label, const QString &hint = {},
+                          QGridLayout *grid = nullptr);
+    // A radio group as one row: with a label (its buddy the first button) the buttons take the
+    // control column, without one both columns. See radioLine() for `packed`.
+    void radioRow(const QString &label, std::initializer_list<RadioChoice> choices, bool packed = true,
+                  QGridLayout *grid = nullptr);
+    // A titled group of rows added to body(): its own grid (rowsOf) takes the rows given it.
+    // `spoken` also gives the group the title's spoken name as its accessible name.
+    QGroupBox *groupRows(const QString &objectName, const QString &title, bool spoken = true);
+    // The dialog's font: every control takes it.
+    void setDialogFont(const QString &family, int pixels, bool bold = false);
     // The dialog's own grid of rows (made on first use, added to body()).
     QGridLayout *rows();
     // Shows or hides a row made by the helpers: label, control and button together. Hidden
@@ -100,6 +176,8 @@ protected:
     void addCaptionMark(const QString &mark);
     // Warns, focuses the field; the caller then refuses the OK.
     void refuse(QWidget *field, const QString &warning);
+    // The same with a message box of another kind (an error, for instance).
+    void refuse(QWidget *field, const QString &message, Modal::Kind kind);
     // Refuses when the field is empty after trimming blanks: true when it holds a value.
     bool requireText(QLineEdit *field, const QString &warning);
     // A button beside a field that asks for a file and puts the chosen path into the field.
@@ -117,11 +195,11 @@ private:
     struct Row {
         QWidget *control;
         QLabel *label;
-        QWidget *button;
+        QList<QWidget *> others;   // the button beside a field, the further buttons of a radio row
     };
     QList<Row> m_rowList;
     int contentHeight();
-    int addRow(QGridLayout *grid, QWidget *control, const QString &objectName, const QString &label,
-               const QString &hint, QWidget *button = nullptr);
+    void addRow(QGridLayout *grid, QWidget *control, const QString &objectName, const QString &label,
+                const QString &hint, QWidget *button = nullptr);
 };
 
