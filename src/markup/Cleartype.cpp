@@ -2,6 +2,7 @@
 
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
+#include "markup/ElementDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,26 +30,15 @@ bool clearTypeAcceptable(const ClearTypeFields &f)
     return f.kind != ClearTypeFields::Kind::By || !trimSpaces(f.amount).isEmpty();
 }
 
-static QRadioButton *radio(QWidget *parent, const char *name, const QString &caption,
-                           const QString &hint = {})
-{
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    if (!hint.isEmpty())
-        r->setToolTip(hint);
-    return r;
-}
-
 TClearType::TClearType(QWidget *parent) : QGroupBox(QStringLiteral("Clear Type"), parent)
 {
     setObjectName(QStringLiteral("Gclear"));
     setAccessibleName(QStringLiteral("Clear Type"));
     auto *grid = new QGridLayout(this);
-    RLeft = radio(this, "RLeft", QStringLiteral("&Left"));
-    RRight = radio(this, "RRight", QStringLiteral("&Right"));
-    RAll = radio(this, "RAll", QStringLiteral("&All"));
-    Rby = radio(this, "Rby", QStringLiteral("&By"));
+    radioButtons(this, {{&RLeft, "RLeft", QStringLiteral("&Left")},
+                        {&RRight, "RRight", QStringLiteral("&Right")},
+                        {&RAll, "RAll", QStringLiteral("&All")},
+                        {&Rby, "Rby", QStringLiteral("&By")}});
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAccessibleName(QStringLiteral("By amount"));
@@ -57,11 +47,11 @@ TClearType::TClearType(QWidget *parent) : QGroupBox(QStringLiteral("Clear Type")
     Pby->setObjectName(QStringLiteral("Pby"));
     auto *units = new QHBoxLayout(Pby);
     units->setContentsMargins(0, 0, 0, 0);
-    Ren = radio(Pby, "Ren", QStringLiteral("en"), QStringLiteral("1 en = 1/2 tipographical point"));
-    Rpixels = radio(Pby, "Rpixels", QStringLiteral("pixels"));
+    for (QRadioButton *r : radioButtons(Pby, {{&Ren, "Ren", QStringLiteral("en"),
+                                              QStringLiteral("1 en = 1/2 tipographical point")},
+                                             {&Rpixels, "Rpixels", QStringLiteral("pixels")}}))
+        units->addWidget(r);
     Rpixels->setChecked(true);
-    units->addWidget(Ren);
-    units->addWidget(Rpixels);
     grid->addWidget(RLeft, 0, 0);
     grid->addWidget(RRight, 0, 1);
     grid->addWidget(RAll, 0, 2);
@@ -106,4 +96,12 @@ ClearTypeFields TClearType::fields() const
     f.amount = Edit1->text();
     f.en = Ren->isChecked();
     return f;
+}
+
+bool TClearType::acceptable()
+{
+    if (isHidden() || clearTypeAcceptable(fields()))
+        return true;
+    refuseField(Edit1, ElementDialog::mustEnterValue);
+    return false;
 }

@@ -3,9 +3,8 @@
 // text it adds to the element's opening tag.
 //
 // A dialog puts one TClearType where its layout wants it, reads fields() and writes
-// clearTypeText(fields) at the place its attribute order gives. Its acceptable() refuses "By"
-// without an amount:
-//     if (!clearTypeAcceptable(Gclear->fields())) { refuse(Gclear->Edit1, mustEnterValue); return false; }
+// clearTypeText(fields) at the place its attribute order gives. The group refuses the dialog's
+// OK itself: the dialog's acceptable() asks Gclear->acceptable().
 #pragma once
 
 #include <QGroupBox>
@@ -39,6 +38,9 @@ public:
     QRadioButton *Ren = nullptr, *Rpixels = nullptr;
 
     ClearTypeFields fields() const;
+    // False, once the OK is refused (the warning "You must enter a value", the amount focused),
+    // while "By" is chosen without an amount. A hidden group refuses nothing.
+    bool acceptable();
 
     // Left, Right or All chosen: the amount and its unit are not used.
     void Rclick();

@@ -1,5 +1,6 @@
 // The Clear Type group: its text over every choice, unit and amount, the refused empty amount,
 // and the widget's controls.
+#include "ModalScript.h"
 #include "markup/Cleartype.h"
 
 #include <QLineEdit>
@@ -69,6 +70,29 @@ TEST(ClearType, Widget)
     EXPECT_FALSE(g.Edit1->isEnabled());
     EXPECT_FALSE(g.Ren->isEnabled());
     EXPECT_EQ(clearTypeText(g.fields()), " CLEAR=all");
+}
+
+TEST(ClearType, RefusesByWithoutAnAmount)
+{
+    QWidget owner;
+    TClearType g(&owner);
+    owner.show();
+    ModalScript script;
+    EXPECT_TRUE(g.acceptable());   // no choice
+    g.Rby->click();
+    g.Edit1->setText("   ");
+    g.RLeft->setFocus();
+    EXPECT_FALSE(g.acceptable());
+    EXPECT_EQ(script.messages(), QStringList{"You must enter a value"});
+    EXPECT_EQ(script.shown().value(0).kind, Modal::Kind::Warning);
+    EXPECT_EQ(owner.focusWidget(), g.Edit1);
+    g.Edit1->setText(" 4 ");
+    EXPECT_TRUE(g.acceptable());
+    // A group its dialog's variant hides asks for nothing.
+    g.Edit1->clear();
+    g.hide();
+    EXPECT_TRUE(g.acceptable());
+    EXPECT_EQ(script.messages().size(), 1);
 }
 
 } // namespace

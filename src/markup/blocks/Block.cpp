@@ -63,10 +63,7 @@ void Tblockf::applyVariant(const QString &code)
 
 bool Tblockf::acceptable()
 {
-    if (clearTypeAcceptable(Gclear->fields()))
-        return true;
-    refuse(Gclear->Edit1, mustEnterValue);
-    return false;
+    return Gclear->acceptable();
 }
 
 // ---- The builder -------------------------------------------------------------------------

@@ -43,10 +43,7 @@ void Tlineas::applyVariant(const QString &code)
 
 bool Tlineas::acceptable()
 {
-    if (clearTypeAcceptable(Gclear->fields()))
-        return true;
-    refuse(Gclear->Edit1, mustEnterValue);
-    return false;
+    return Gclear->acceptable();
 }
 
 // ---- The builder -------------------------------------------------------------------------

@@ -41,10 +41,7 @@ void Tpreform::applyVariant(const QString &code)
 
 bool Tpreform::acceptable()
 {
-    if (clearTypeAcceptable(fields().clear))
-        return true;
-    refuse(Gclear->Edit1, mustEnterValue);
-    return false;
+    return Gclear->acceptable();   // the plain variant's hidden group refuses nothing
 }
 
 // ---- The builder -------------------------------------------------------------------------

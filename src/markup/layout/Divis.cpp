@@ -49,10 +49,7 @@ void Tdivision::applyVariant(const QString &code)
 
 bool Tdivision::acceptable()
 {
-    if (clearTypeAcceptable(Gclear->fields()))
-        return true;
-    refuse(Gclear->Edit1, mustEnterValue);
-    return false;
+    return Gclear->acceptable();
 }
 
 // ---- The builder -------------------------------------------------------------------------

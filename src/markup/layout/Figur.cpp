@@ -158,12 +158,7 @@ void Tfigura::applyVariant(const QString &code)
 
 bool Tfigura::acceptable()
 {
-    if (!requireText(EIm, mustEnterName))
-        return false;
-    if (clearTypeAcceptable(Gclear->fields()))
-        return true;
-    refuse(Gclear->Edit1, mustEnterValue);
-    return false;
+    return requireText(EIm, mustEnterName) && Gclear->acceptable();
 }
 
 void Tfigura::compose()

@@ -40,10 +40,7 @@ void Tnotas::applyVariant(const QString &code)
 
 bool Tnotas::acceptable()
 {
-    if (clearTypeAcceptable(Gclear->fields()))
-        return true;
-    refuse(Gclear->Edit1, mustEnterValue);
-    return false;
+    return Gclear->acceptable();
 }
 
 // ---- The builder -------------------------------------------------------------------------

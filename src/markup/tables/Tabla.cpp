@@ -104,10 +104,7 @@ Tabla1Fields Ttabla1::fields() const
 
 bool Ttabla1::acceptable()
 {
-    if (clearTypeAcceptable(Gclear->fields()))
-        return true;
-    refuse(Gclear->Edit1, mustEnterValue);
-    return false;
+    return Gclear->acceptable();
 }
 
 void Ttabla1::compose()
