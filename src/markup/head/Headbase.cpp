@@ -17,9 +17,7 @@ QString composeBase(const QString &url)
 TBase::TBase(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("Base"), QStringLiteral("BASE") + html3Mark)
 {
-    QFont f(QStringLiteral("System"));
-    f.setPixelSize(13);
-    setFont(f);
+    setDialogFont(QStringLiteral("System"), 13);
     Ebase = fileRow(QStringLiteral("Ebase"), QStringLiteral("Base URL:"), htmlFilter,
                     QStringLiteral("Simage"), QStringLiteral("Select the document"));
     Simage = findChild<QToolButton *>(QStringLiteral("Simage"));

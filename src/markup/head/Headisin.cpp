@@ -14,10 +14,7 @@ QString composeIsindex(const IsindexFields &f)
 TISINDEX::TISINDEX(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("ISINDEX"), QStringLiteral("ISINDEX"))
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    setDialogFont(QStringLiteral("MS Sans Serif"), 11, true);
     EPrompt = editRow(QStringLiteral("EPrompt"), QStringLiteral("Prompt:"));
     Edoc = fileRow(QStringLiteral("Edoc"), QStringLiteral("Document URL:"), htmlFilter,
                    QStringLiteral("Simage"), QStringLiteral("Select the document"));

@@ -56,10 +56,7 @@ QString missingLinkField(const LinkFields &f)
 TLink::TLink(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("Link"), QStringLiteral("LINK"))
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    setDialogFont(QStringLiteral("MS Sans Serif"), 11, true);
     EHREF = fileRow(QStringLiteral("EHREF"), QStringLiteral("HREF:"), htmlFilter, QStringLiteral("Simage"),
                     QStringLiteral("Select the document"),
                     QStringLiteral("Gives the URI of the head anchor of a hyperlink"));

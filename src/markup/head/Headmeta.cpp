@@ -20,10 +20,7 @@ QString missingMetaField(const MetaFields &f)
 TMeta::TMeta(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("Meta"), QStringLiteral("META") + html3Mark)
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    setDialogFont(QStringLiteral("MS Sans Serif"), 11, true);
     EHTTP = editRow(QStringLiteral("EHTTP"), QStringLiteral("HTTP Equiv.:"),
                     QStringLiteral("HTTP response header name (name of HTML file)"));
     EContent = editRow(QStringLiteral("EContent"), QStringLiteral("Content:"),

@@ -24,10 +24,7 @@ QString missingRangeField(const RangeFields &f)
 TRange::TRange(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("Range"), QStringLiteral("RANGE"))
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    setDialogFont(QStringLiteral("MS Sans Serif"), 11, true);
     EClass = editRow(QStringLiteral("EClass"), QStringLiteral("Class:"), QStringLiteral("For subclassing"));
     EFROMID = editRow(QStringLiteral("EFROMID"), QStringLiteral("From ID:"), QStringLiteral("Start of marked range"));
     ETOID = editRow(QStringLiteral("ETOID"), QStringLiteral("To ID:"), QStringLiteral("End of marked range"));

@@ -19,10 +19,7 @@ bool styleAcceptable(const QString &notation)
 TStyles::TStyles(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("Styles"), QStringLiteral("STYLE"))
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    setDialogFont(QStringLiteral("MS Sans Serif"), 11, true);
     CStyle = comboRow(QStringLiteral("CStyle"), QString(), QStringLiteral("Style notation"), true);
     CStyle->addItems({QStringLiteral("IETF/RFC nnn/W3C Style Language//EN"),
                       QStringLiteral("ISO/IEC 10179:1995//NOTATION DSSSL Style Language//EN")});
