@@ -91,6 +91,15 @@ QHBoxLayout *radioLine(QWidget *parent, std::initializer_list<RadioChoice> choic
     return line;
 }
 
+QGroupBox *radioGroup(QWidget *parent, const QString &objectName, const QString &title,
+                      std::initializer_list<RadioChoice> choices, bool packed)
+{
+    auto *g = new QGroupBox(title, parent);
+    g->setObjectName(objectName);
+    g->setLayout(radioLine(g, choices, packed));
+    return g;
+}
+
 // The row a new row of the grid takes: the first one while the grid is still empty.
 static int nextRow(const QGridLayout *grid)
 {

@@ -58,6 +58,9 @@ QList<QRadioButton *> radioButtons(QWidget *parent, std::initializer_list<RadioC
 // The buttons of a radio group on one line. Packed, they keep their widths and a stretch
 // follows them; otherwise they share the line.
 QHBoxLayout *radioLine(QWidget *parent, std::initializer_list<RadioChoice> choices, bool packed);
+// A titled group box with its designer name holding a radio group on one line.
+QGroupBox *radioGroup(QWidget *parent, const QString &objectName, const QString &title,
+                      std::initializer_list<RadioChoice> choices, bool packed);
 
 // A labelled control in a grid: the label (its buddy the control) in `column`, the control in
 // the column after it, an optional button after that; on `row`, or on a new row at the bottom

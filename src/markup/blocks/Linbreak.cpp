@@ -17,18 +17,9 @@ QString composeLbreak(bool left, bool right)
 Tlbreak::Tlbreak(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("lbreak"), QStringLiteral("Line Break"))
 {
-    Gclear = new QGroupBox(QStringLiteral("Clear Type"), this);
-    Gclear->setObjectName(QStringLiteral("Gclear"));
-    auto *row = new QHBoxLayout(Gclear);
-    auto radio = [&](const char *name, const QString &caption) {
-        auto *r = new QRadioButton(caption, Gclear);
-        r->setObjectName(QString::fromLatin1(name));
-        r->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-        row->addWidget(r);
-        return r;
-    };
-    RLeft = radio("RLeft", QStringLiteral("&Left"));
-    RRight = radio("RRight", QStringLiteral("&Right"));
+    Gclear = radioGroup(this, QStringLiteral("Gclear"), QStringLiteral("Clear Type"),
+                        {{&RLeft, "RLeft", QStringLiteral("&Left")}, {&RRight, "RRight", QStringLiteral("&Right")}},
+                        false);
     body()->addWidget(Gclear);
 }
 

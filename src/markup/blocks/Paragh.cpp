@@ -33,19 +33,11 @@ QString composeParagraph(Alignment a)
 Tparrafo::Tparrafo(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("parrafo"), QStringLiteral("Paragraph"))
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Alignment"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto *row = new QHBoxLayout(GroupBox1);
-    auto radio = [&](const char *name, const QString &caption) {
-        auto *r = new QRadioButton(caption, GroupBox1);
-        r->setObjectName(QString::fromLatin1(name));
-        r->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-        row->addWidget(r);
-        return r;
-    };
-    _left = radio("_left", QStringLiteral("&Left"));
-    _center = radio("_center", QStringLiteral("&Center"));
-    _right = radio("_right", QStringLiteral("&Right"));
+    GroupBox1 = radioGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("Alignment"),
+                           {{&_left, "_left", QStringLiteral("&Left")},
+                            {&_center, "_center", QStringLiteral("&Center")},
+                            {&_right, "_right", QStringLiteral("&Right")}},
+                           false);
     body()->addWidget(GroupBox1);
 }
 

@@ -40,14 +40,6 @@ QString composeImagenN(const ImagenNFields &f)
     return tag;
 }
 
-static QRadioButton *radio(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setAccessibleName(QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
-    return r;
-}
-
 TimagenN::TimagenN(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("imagenN"), QStringLiteral("Inline Image"))
 {
@@ -58,22 +50,16 @@ TimagenN::TimagenN(QWidget *owner)
     body()->addWidget(m_fields);
 
     EImage = editRow(QStringLiteral("EImage"), QStringLiteral("Image Src:"), {}, grid);
-    Simage = new QToolButton(m_fields);
-    Simage->setObjectName(QStringLiteral("Simage"));
-    Simage->setText(QStringLiteral("..."));
-    Simage->setToolTip(QStringLiteral("Choose a picture"));
-    Simage->setAccessibleName(QStringLiteral("Choose a picture"));
+    Simage = chooserButton(m_fields, QStringLiteral("Simage"), QStringLiteral("Choose a picture"));
     grid->addWidget(Simage, grid->rowCount() - 1, 2);
 
     auto *copyRow = new QWidget(m_fields);
-    auto *copyLayout = new QHBoxLayout(copyRow);
-    copyLayout->setContentsMargins(0, 0, 0, 0);
-    RCopy = radio(copyRow, "RCopy", QStringLiteral("Copy && truncate"));
-    RNotCopy = radio(copyRow, "RNotCopy", QStringLiteral("Not copy"));
+    QHBoxLayout *copyLine = radioLine(copyRow, {{&RCopy, "RCopy", QStringLiteral("Copy && truncate")},
+                                                {&RNotCopy, "RNotCopy", QStringLiteral("Not copy")}},
+                                      true);
+    copyLine->setContentsMargins(0, 0, 0, 0);
+    copyRow->setLayout(copyLine);
     RCopy->setChecked(true);
-    copyLayout->addWidget(RCopy);
-    copyLayout->addWidget(RNotCopy);
-    copyLayout->addStretch(1);
     grid->addWidget(copyRow, grid->rowCount(), 1, 1, 2);
 
     EText = editRow(QStringLiteral("EText"), QStringLiteral("Alt. Text:"), {}, grid);
@@ -83,18 +69,17 @@ TimagenN::TimagenN(QWidget *owner)
     _border = checkRow(QStringLiteral("_border"), QStringLiteral("Border"), {}, grid);
 
     auto *mapRow = new QWidget(m_fields);
-    auto *mapLayout = new QHBoxLayout(mapRow);
-    mapLayout->setContentsMargins(0, 0, 0, 0);
-    CMap = radio(mapRow, "CMap", QStringLiteral("Image Map"));
-    UMap = radio(mapRow, "UMap", QStringLiteral("Use Map"));
-    NMap = radio(mapRow, "NMap", QStringLiteral("None"));
+    QHBoxLayout *mapLine = radioLine(mapRow, {{&CMap, "CMap", QStringLiteral("Image Map")},
+                                              {&UMap, "UMap", QStringLiteral("Use Map")},
+                                              {&NMap, "NMap", QStringLiteral("None")}},
+                                     false);
+    mapLine->setContentsMargins(0, 0, 0, 0);
+    mapRow->setLayout(mapLine);
     NMap->setChecked(true);
     EMap = new QLineEdit(mapRow);
     EMap->setObjectName(QStringLiteral("EMap"));
     EMap->setAccessibleName(QStringLiteral("Map name"));
-    for (QWidget *w : {static_cast<QWidget *>(CMap), static_cast<QWidget *>(UMap),
-                       static_cast<QWidget *>(NMap), static_cast<QWidget *>(EMap)})
-        mapLayout->addWidget(w);
+    mapLine->addWidget(EMap);
     grid->addWidget(mapRow, grid->rowCount(), 0, 1, 3);
     TRANSP = checkRow(QStringLiteral("TRANSP"), QStringLiteral("Transparent"),
                       QStringLiteral("This tag is not standard. The lower left pixel of the image defines the transparent color"),

@@ -74,21 +74,14 @@ void putInStandardFrame(EditTarget &t, const QString &docTypeLine)
 TFDTD::TFDTD(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("FDTD"), QStringLiteral("Document Type Definition"))
 {
-    auto *row = new QHBoxLayout;
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(13);
-    auto radio = [&](const char *name, const QString &text) {
-        auto *r = new QRadioButton(text, this);
-        r->setObjectName(QString::fromLatin1(name));
-        r->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-        r->setFont(f);
-        row->addWidget(r);
+    QHBoxLayout *row = radioLine(this, {{&R2, "R2", QStringLiteral("HTML &2.0")},
+                                        {&R3, "R3", QStringLiteral("HTML &3.0")},
+                                        {&RN, "RN", QStringLiteral("&Netscape")}},
+                                 false);
+    for (QRadioButton *r : {R2, R3, RN}) {
+        r->setFont(dialogFont(QStringLiteral("MS Sans Serif"), 13));
         connect(r, &QRadioButton::clicked, this, &TFDTD::Rclick);
-        return r;
-    };
-    R2 = radio("R2", QStringLiteral("HTML &2.0"));
-    R3 = radio("R3", QStringLiteral("HTML &3.0"));
-    RN = radio("RN", QStringLiteral("&Netscape"));
+    }
     R2->setChecked(true);
     body()->addLayout(row);
     setClientSize(364, 96);
