@@ -2,6 +2,7 @@
 
 #include "frame/Mainf.h"
 #include "markup/Compose.h"
+#include "markup/tables/SpansPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,9 +50,7 @@ QString composeTabla2(const Tabla2Fields &f)
         + plainAttribute(QStringLiteral("VALIGN"), f.vertical.toLower())
         + quotedAttribute(QStringLiteral("DP"), f.decimalPoint) + wordIf(f.noWrap, QStringLiteral("NOWRAP"));
     if (f.kind != 2)
-        tag += plainAttribute(QStringLiteral("ROWSPAN"), f.rowsSpanned)
-            + plainAttribute(QStringLiteral("COLSPAN"), f.colsSpanned)
-            + quotedAttribute(QStringLiteral("AXIS"), f.axisName)
+        tag += composeSpans({f.rowsSpanned, f.colsSpanned}) + quotedAttribute(QStringLiteral("AXIS"), f.axisName)
             + quotedAttribute(QStringLiteral("AXES"), f.axesNames);
     return tag;
 }
@@ -73,24 +72,15 @@ QString chosenEntry(const QComboBox *list)
 TTabla2::TTabla2(QWidget *owner, int kind)
     : ElementDialog(owner, QStringLiteral("Tabla2"), cellCaption(kind) + html3CaptionMark), m_kind(kind)
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Alignment:"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setAccessibleName(QStringLiteral("Alignment"));
-    auto *align = new QGridLayout(GroupBox1);
-    CalH = comboRow(QStringLiteral("CalH"), QStringLiteral("Horizontal:"), {}, false, align);
-    CalV = comboRow(QStringLiteral("CalV"), QStringLiteral("Vertical:"), {}, false, align);
-    body()->addWidget(GroupBox1);
+    GroupBox1 = groupRows(QStringLiteral("GroupBox1"), QStringLiteral("Alignment:"));
+    CalH = comboRow(QStringLiteral("CalH"), QStringLiteral("Horizontal:"), {}, false, rowsOf(GroupBox1));
+    CalV = comboRow(QStringLiteral("CalV"), QStringLiteral("Vertical:"), {}, false, rowsOf(GroupBox1));
     EDP = editRow(QStringLiteral("EDP"), QStringLiteral("Decimal point:"));
     CNW = checkRow(QStringLiteral("CNW"), QStringLiteral(" No &Wrap"));
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto *cells = new QGridLayout(Panel1);
-    cells->setContentsMargins(0, 0, 0, 0);
-    ERS = editRow(QStringLiteral("ERS"), QStringLiteral("# rows spanned:"), {}, cells);
-    ECS = editRow(QStringLiteral("ECS"), QStringLiteral("# cols. spanned:"), {}, cells);
-    EAxiN = editRow(QStringLiteral("EAxiN"), QStringLiteral("Axis name:"), {}, cells);
-    Eaxen = editRow(QStringLiteral("Eaxen"), QStringLiteral("Axes names:"), {}, cells);
+    Panel1 = new SpansPanel(this);
+    EAxiN = editRow(QStringLiteral("EAxiN"), QStringLiteral("Axis name:"), {}, Panel1->rows());
+    Eaxen = editRow(QStringLiteral("Eaxen"), QStringLiteral("Axes names:"), {}, Panel1->rows());
     body()->addWidget(Panel1);
     // A row has no spans and no axes: their panel is hidden, so Tab never reaches it.
     setRowVisible(Panel1, m_kind != 2);
@@ -113,8 +103,9 @@ Tabla2Fields TTabla2::fields() const
     f.decimalPoint = EDP->text();
     f.noWrap = CNW->isChecked();
     if (!Panel1->isHidden()) {
-        f.rowsSpanned = ERS->text();
-        f.colsSpanned = ECS->text();
+        const SpanFields spans = Panel1->fields();
+        f.rowsSpanned = spans.rows;
+        f.colsSpanned = spans.cols;
         f.axisName = EAxiN->text();
         f.axesNames = Eaxen->text();
     }

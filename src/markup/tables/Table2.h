@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class SpansPanel;
 
 // The kinds of the table builders: 1 TABLE, 2 row, 3 header cell, 4 data cell.
 // "TR", "TH" or "TD" for kinds 2 to 4; empty for any other kind.
@@ -42,8 +43,8 @@ public:
     QComboBox *CalH = nullptr, *CalV = nullptr;
     QLineEdit *EDP = nullptr;
     QCheckBox *CNW = nullptr;
-    QWidget *Panel1 = nullptr;
-    QLineEdit *ERS = nullptr, *ECS = nullptr, *EAxiN = nullptr, *Eaxen = nullptr;
+    SpansPanel *Panel1 = nullptr;   // ERS, ECS and the axes
+    QLineEdit *EAxiN = nullptr, *Eaxen = nullptr;
     Tabla2Fields fields() const;
 
 protected:

@@ -4,6 +4,7 @@
 #include "platform/Utiles.h"
 #include "markup/ColorGroup.h"
 #include "markup/Compose.h"
+#include "markup/tables/SpansPanel.h"
 #include "markup/tables/Table2.h"
 #include "platform/Modal.h"
 
@@ -42,8 +43,7 @@ QString composeTabla2N(const Tabla2NFields &f)
     tag += plainAttribute(QStringLiteral("ALIGN"), f.horizontal.toLower())
         + plainAttribute(QStringLiteral("VALIGN"), f.vertical.toLower());
     if (cell) {
-        tag += wordIf(f.noWrap, QStringLiteral("NOWRAP")) + plainAttribute(QStringLiteral("ROWSPAN"), f.rowsSpanned)
-            + plainAttribute(QStringLiteral("COLSPAN"), f.colsSpanned);
+        tag += wordIf(f.noWrap, QStringLiteral("NOWRAP")) + composeSpans({f.rowsSpanned, f.colsSpanned});
         if (!f.bgColor.isEmpty())
             tag += QStringLiteral(" BGCOLOR=#") + f.bgColor.toUpper();
     }
@@ -56,20 +56,12 @@ TTabla2N::TTabla2N(QWidget *owner, int kind)
 {
     if (m_standard)
         addCaptionMark(netscapeMark);
-    GroupBox1 = new QGroupBox(QStringLiteral("Alignment:"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setAccessibleName(QStringLiteral("Alignment"));
-    auto *align = new QGridLayout(GroupBox1);
-    CalH = comboRow(QStringLiteral("CalH"), QStringLiteral("Horizontal:"), {}, false, align);
-    CalV = comboRow(QStringLiteral("CalV"), QStringLiteral("Vertical:"), {}, false, align);
-    body()->addWidget(GroupBox1);
+    GroupBox1 = groupRows(QStringLiteral("GroupBox1"), QStringLiteral("Alignment:"));
+    CalH = comboRow(QStringLiteral("CalH"), QStringLiteral("Horizontal:"), {}, false, rowsOf(GroupBox1));
+    CalV = comboRow(QStringLiteral("CalV"), QStringLiteral("Vertical:"), {}, false, rowsOf(GroupBox1));
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto *cells = new QGridLayout(Panel1);
-    cells->setContentsMargins(0, 0, 0, 0);
-    ERS = editRow(QStringLiteral("ERS"), QStringLiteral("# rows spanned:"), {}, cells);
-    ECS = editRow(QStringLiteral("ECS"), QStringLiteral("# cols. spanned:"), {}, cells);
+    Panel1 = new SpansPanel(this);
+    QGridLayout *cells = Panel1->rows();
     ECW = editRow(QStringLiteral("ECW"), QStringLiteral("Cell Width:"), {}, cells);
     CPerc = checkRow(QStringLiteral("CPerc"), QStringLiteral(" in percentage"), {}, cells);
     CNW = checkRow(QStringLiteral("CNW"), QStringLiteral(" No &Wrap"), {}, cells);
@@ -130,8 +122,9 @@ Tabla2NFields TTabla2N::fields() const
         f.cellWidth = ECW->text();
         f.percentage = CPerc->isChecked();
         f.noWrap = !CNW->isHidden() && CNW->isChecked();
-        f.rowsSpanned = ERS->text();
-        f.colsSpanned = ECS->text();
+        const SpanFields spans = Panel1->fields();
+        f.rowsSpanned = spans.rows;
+        f.colsSpanned = spans.cols;
         if (!Shape1->isHidden())
             f.bgColor = colorText(Shape1->color());
     }

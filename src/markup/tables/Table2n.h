@@ -10,6 +10,7 @@ class ColorSwatch;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class SpansPanel;
 
 struct Tabla2NFields {
     int kind = 4;          // 2 row, 3 header cell, 4 data cell
@@ -38,8 +39,8 @@ public:
     TTabla2N(QWidget *owner, int kind);
     QGroupBox *GroupBox1 = nullptr;   // "Alignment:"
     QComboBox *CalH = nullptr, *CalV = nullptr;
-    QWidget *Panel1 = nullptr;
-    QLineEdit *ERS = nullptr, *ECS = nullptr, *ECW = nullptr;
+    SpansPanel *Panel1 = nullptr;   // ERS, ECS, the width and No Wrap
+    QLineEdit *ECW = nullptr;
     QCheckBox *CPerc = nullptr, *CNW = nullptr;
     QPushButton *color = nullptr;
     ColorSwatch *Shape1 = nullptr;
