@@ -3,14 +3,13 @@
 #include "frame/Mainf.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
+#include "markup/tables/CaptionGroup.h"
 #include "markup/tables/Table2.h"
 #include "platform/Modal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -27,11 +26,6 @@ QStringList tablaUnitEntries()
     return {QStringLiteral("Relative"), QStringLiteral("Pixels"), QStringLiteral("En")};
 }
 
-QStringList tablaCaptionAlignEntries()
-{
-    return {QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Bottom")};
-}
-
 QString composeTabla1(const Tabla1Fields &f)
 {
     QString tag = QStringLiteral("<TABLE") + plainAttribute(QStringLiteral("ALIGN"), f.alignment.toLower())
@@ -40,13 +34,8 @@ QString composeTabla1(const Tabla1Fields &f)
         + wordIf(f.noFlow, QStringLiteral("NOFLOW")) + wordIf(f.noWrap, QStringLiteral("NOWRAP"))
         + wordIf(f.border, QStringLiteral("BORDER")) + quotedAttribute(QStringLiteral("DP"), f.decimalPoint)
         + quotedAttribute(QStringLiteral("COLSPEC"), f.columnSpec) + QStringLiteral(">\n");
-    const QString caption = trimSpaces(f.captionText);
-    if (!caption.isEmpty()) {
-        tag += f.captionAlign.isEmpty() ? QStringLiteral("<CAPTION ")
-                                        : QStringLiteral("<CAPTION ALIGN=") + f.captionAlign.toLower();
-        tag += QLatin1Char('>') + caption + QStringLiteral("</CAPTION>\n");
-    }
-    return tag;
+    const QString caption = composeCaption(trimSpaces(f.captionText), f.captionAlign, true);
+    return caption.isEmpty() ? tag : tag + caption + QLatin1Char('\n');
 }
 
 // A pick-only list with its entries and nothing chosen.
@@ -72,16 +61,7 @@ Ttabla1::Ttabla1(QWidget *owner)
     rows()->addWidget(Gclear, rows()->rowCount(), 0, 1, 2);
     ECS = editRow(QStringLiteral("ECS"), QStringLiteral("Column widths and alignments:"));
     EDP = editRow(QStringLiteral("EDP"), QStringLiteral("Decimal point:"));
-
-    GroupBox1 = new QGroupBox(QStringLiteral("Caption"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setAccessibleName(QStringLiteral("Caption"));
-    auto *grid = new QGridLayout(GroupBox1);
-    ECT = editRow(QStringLiteral("ECT"), QStringLiteral("Text:"), {}, grid);
-    ECT->setAccessibleName(QStringLiteral("Caption text"));
-    Cal2 = comboRow(QStringLiteral("Cal2"), QStringLiteral("Alignment:"), {}, false, grid);
-    Cal2->setAccessibleName(QStringLiteral("Caption alignment"));
-    fillList(Cal2, tablaCaptionAlignEntries());
+    GroupBox1 = new CaptionGroup(CaptionGroup::Choice::List, this);
     body()->addWidget(GroupBox1);
 }
 
@@ -97,8 +77,9 @@ Tabla1Fields Ttabla1::fields() const
     f.border = CB->isChecked();
     f.decimalPoint = EDP->text();
     f.columnSpec = ECS->text();
-    f.captionText = ECT->text();
-    f.captionAlign = chosenEntry(Cal2);
+    const CaptionFields caption = GroupBox1->fields();
+    f.captionText = caption.text;
+    f.captionAlign = caption.align;
     return f;
 }
 

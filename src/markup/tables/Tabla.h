@@ -5,9 +5,9 @@
 #include "markup/Cleartype.h"
 #include "markup/ElementDialog.h"
 
+class CaptionGroup;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 
 struct Tabla1Fields {
@@ -28,10 +28,10 @@ struct Tabla1Fields {
 // written in lower case.
 QString composeTabla1(const Tabla1Fields &f);
 
-// The entries of the three lists, in their order.
+// The entries of the alignment and unit lists, in their order (the caption's list is the
+// caption group's: tablaCaptionAlignEntries()).
 QStringList tablaAlignmentEntries();
 QStringList tablaUnitEntries();
-QStringList tablaCaptionAlignEntries();
 
 class Ttabla1 : public ElementDialog {
     Q_OBJECT
@@ -44,9 +44,7 @@ public:
     QCheckBox *CB = nullptr;
     TClearType *Gclear = nullptr;
     QLineEdit *ECS = nullptr, *EDP = nullptr;
-    QGroupBox *GroupBox1 = nullptr;   // "Caption"
-    QLineEdit *ECT = nullptr;
-    QComboBox *Cal2 = nullptr;
+    CaptionGroup *GroupBox1 = nullptr;   // "Caption": ECT and the list Cal2
     Tabla1Fields fields() const;
 
 protected:

@@ -3,46 +3,39 @@
 #include "frame/Mainf.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
+#include "markup/tables/CaptionGroup.h"
 #include "platform/Modal.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 
 TTablaNet *TablaNet = nullptr;
 
-QString composeTablaNet(const TablaNetFields &f)
+QStringList tablaNetLines(const TablaNetFields &f, CaptionText caption)
 {
-    QString tag = QStringLiteral("<TABLE");
+    QString table = QStringLiteral("<TABLE");
     const QString width = trimSpaces(f.width);
     if (!width.isEmpty())
-        tag += plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString()));
-    tag += plainAttribute(QStringLiteral("BORDER"), f.border)
+        table += plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString()));
+    table += plainAttribute(QStringLiteral("BORDER"), f.border)
         + plainAttribute(QStringLiteral("CELLSPACING"), f.cellSpacing)
-        + plainAttribute(QStringLiteral("CELLPADDING"), f.cellPadding) + QStringLiteral(">\n");
-    const QString caption = trimSpaces(f.captionText);
-    if (!caption.isEmpty()) {
-        tag += QStringLiteral("<CAPTION");
-        if (f.captionAlign == TablaNetFields::CaptionAlign::Top)
-            tag += QStringLiteral(" ALIGN=top");
-        else if (f.captionAlign == TablaNetFields::CaptionAlign::Bottom)
-            tag += QStringLiteral(" ALIGN=bottom");
-        tag += QLatin1Char('>') + caption + QStringLiteral("</CAPTION>\n");
-    }
-    return tag;
+        + plainAttribute(QStringLiteral("CELLPADDING"), f.cellPadding) + QLatin1Char('>');
+    const QString align = f.captionAlign == TablaNetFields::CaptionAlign::Top      ? QStringLiteral("Top")
+                          : f.captionAlign == TablaNetFields::CaptionAlign::Bottom ? QStringLiteral("Bottom")
+                                                                                   : QString();
+    const QString line = composeCaption(caption == CaptionText::AsTyped ? f.captionText : trimSpaces(f.captionText), align);
+    return line.isEmpty() ? QStringList{table} : QStringList{table, line};
 }
 
-static QRadioButton *captionRadio(QWidget *parent, const char *name, const QString &caption)
+QString composeTablaNet(const TablaNetFields &f, CaptionText caption)
 {
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setAccessibleName(QString(caption).remove(QLatin1Char('&')).trimmed());
-    return r;
+    QString text;
+    for (const QString &line : tablaNetLines(f, caption))
+        text += line + QLatin1Char('\n');
+    return text;
 }
 
 TTablaNet::TTablaNet(QWidget *owner)
@@ -57,23 +50,7 @@ TTablaNet::TTablaNet(QWidget *owner)
     EBW = editRow(QStringLiteral("EBW"), QStringLiteral("Border Width:"), pixels);
     ECS = editRow(QStringLiteral("ECS"), QStringLiteral("Cell spacing:"), pixels);
     ECP = editRow(QStringLiteral("ECP"), QStringLiteral("Cell padding:"), pixels);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("Caption"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setAccessibleName(QStringLiteral("Caption"));
-    auto *grid = new QGridLayout(GroupBox1);
-    ECT = editRow(QStringLiteral("ECT"), QStringLiteral("Text:"), {}, grid);
-    ECT->setAccessibleName(QStringLiteral("Caption text"));
-    auto *alignLabel = new QLabel(QStringLiteral("Alignment:"), GroupBox1);
-    auto *choices = new QHBoxLayout;
-    RBottom = captionRadio(GroupBox1, "RBottom", QStringLiteral(" &Bottom"));
-    RTop = captionRadio(GroupBox1, "RTop", QStringLiteral(" &Top"));
-    choices->addWidget(RBottom);
-    choices->addWidget(RTop);
-    choices->addStretch(1);
-    alignLabel->setBuddy(RBottom);
-    grid->addWidget(alignLabel, 1, 0);
-    grid->addLayout(choices, 1, 1);
+    GroupBox1 = new CaptionGroup(CaptionGroup::Choice::Buttons, this);
     body()->addWidget(GroupBox1);
 }
 
@@ -91,10 +68,10 @@ TablaNetFields TTablaNet::fields() const
     f.border = EBW->text();
     f.cellSpacing = ECS->text();
     f.cellPadding = ECP->text();
-    f.captionText = ECT->text();
-    if (RTop->isChecked())
+    f.captionText = GroupBox1->ECT->text();
+    if (GroupBox1->RTop->isChecked())
         f.captionAlign = TablaNetFields::CaptionAlign::Top;
-    else if (RBottom->isChecked())
+    else if (GroupBox1->RBottom->isChecked())
         f.captionAlign = TablaNetFields::CaptionAlign::Bottom;
     return f;
 }

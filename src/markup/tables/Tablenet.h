@@ -4,10 +4,11 @@
 
 #include "markup/ElementDialog.h"
 
+#include <QStringList>
+
+class CaptionGroup;
 class QCheckBox;
-class QGroupBox;
 class QLineEdit;
-class QRadioButton;
 
 struct TablaNetFields {
     QString width;
@@ -17,10 +18,15 @@ struct TablaNetFields {
     enum class CaptionAlign { None, Top, Bottom } captionAlign = CaptionAlign::None;
 };
 
-// "<TABLE WIDTH=50% BORDER=1 CELLSPACING=2 CELLPADDING=3>\n", then, when a caption text is
-// given, "<CAPTION ALIGN=top>text</CAPTION>\n". Every field is trimmed; an empty one writes
-// nothing ("%" goes only with a width).
-QString composeTablaNet(const TablaNetFields &f);
+// How the caption's text is written: trimmed of its blanks, or as typed (the Table Expert's).
+enum class CaptionText { Trimmed, AsTyped };
+
+// The opening lines: "<TABLE WIDTH=50% BORDER=1 CELLSPACING=2 CELLPADDING=3>", then, when a
+// caption text is given, "<CAPTION ALIGN=top>text</CAPTION>". Every other field is trimmed; an
+// empty one writes nothing ("%" goes only with a width).
+QStringList tablaNetLines(const TablaNetFields &f, CaptionText caption = CaptionText::Trimmed);
+// The same lines, each followed by a line break: the TABLE dialog's opening text.
+QString composeTablaNet(const TablaNetFields &f, CaptionText caption = CaptionText::Trimmed);
 
 class TTablaNet : public ElementDialog {
     Q_OBJECT
@@ -29,9 +35,7 @@ public:
     QLineEdit *ETW = nullptr;
     QCheckBox *CB = nullptr;
     QLineEdit *EBW = nullptr, *ECS = nullptr, *ECP = nullptr;
-    QGroupBox *GroupBox1 = nullptr;   // "Caption"
-    QLineEdit *ECT = nullptr;
-    QRadioButton *RBottom = nullptr, *RTop = nullptr;
+    CaptionGroup *GroupBox1 = nullptr;   // "Caption": ECT, RBottom and RTop
     TablaNetFields fields() const;
 
 protected:

@@ -60,25 +60,8 @@ QString propCol(const QList<int> &columnWidths, int col)
 
 QStringList composeTableOpening(const TablaExpNetFields &f)
 {
-    QString table = QStringLiteral("<TABLE");
-    const QString width = trimSpaces(f.width);
-    if (!width.isEmpty())
-        table += plainAttribute(QStringLiteral("WIDTH"), f.percentage ? width + QLatin1Char('%') : width);
-    table += plainAttribute(QStringLiteral("BORDER"), f.border)
-        + plainAttribute(QStringLiteral("CELLSPACING"), f.cellSpacing)
-        + plainAttribute(QStringLiteral("CELLPADDING"), f.cellPadding);
-    table += QLatin1Char('>');
-    QStringList lines{table};
-    if (!trimSpaces(f.caption).isEmpty()) {
-        QString caption = QStringLiteral("<CAPTION");
-        if (f.captionAlign == TablaExpNetFields::CaptionAlign::Top)
-            caption += QStringLiteral(" ALIGN=top");
-        else if (f.captionAlign == TablaExpNetFields::CaptionAlign::Bottom)
-            caption += QStringLiteral(" ALIGN=bottom");
-        caption += QLatin1Char('>') + f.caption + QStringLiteral("</CAPTION>");
-        lines << caption;
-    }
-    return lines;
+    const TablaNetFields table{f.width, f.percentage, f.border, f.cellSpacing, f.cellPadding, f.caption, f.captionAlign};
+    return tablaNetLines(table, CaptionText::AsTyped);
 }
 
 QStringList composeTablaExpNet(const TablaExpNetFields &f)

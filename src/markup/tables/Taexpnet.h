@@ -4,6 +4,8 @@
 // program start and kept until the end, so its settings and cells stay from one use to the next.
 #pragma once
 
+#include "markup/tables/Tablenet.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -25,7 +27,8 @@ struct TablaExpNetFields {
     QString width, border, cellSpacing, cellPadding;
     bool percentage = true;
     QString caption;
-    enum class CaptionAlign { None, Top, Bottom } captionAlign = CaptionAlign::None;
+    using CaptionAlign = TablaNetFields::CaptionAlign;
+    CaptionAlign captionAlign = CaptionAlign::None;
     int headingColumns = 0;
     int headingRows = 1;
     // One entry per column, in the order the user sees them.
@@ -39,7 +42,8 @@ struct TablaExpNetFields {
 // columns give "33%". A column of width 0 gives "0%"; when every width is 0 the columns share
 // equally.
 QString propCol(const QList<int> &columnWidths, int col);
-// The opening lines: the TABLE tag and, when there is a caption, the CAPTION line.
+// The opening lines, those of the extension TABLE dialog (tablaNetLines) with the caption's
+// text as typed: the TABLE tag and, when there is a caption, the CAPTION line.
 QStringList composeTableOpening(const TablaExpNetFields &f);
 // The whole table, one line per entry: the opening lines, then "<TR>" and the row's cells for
 // every row, then "</TABLE>".

@@ -4,6 +4,7 @@
 #include "ModalScript.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
+#include "markup/tables/CaptionGroup.h"
 #include "markup/tables/Tabla.h"
 #include "markup/tables/Table2.h"
 #include "markup/tables/Table2n.h"
