@@ -130,6 +130,20 @@ QLabel *labelledControl(QGridLayout *grid, QWidget *control, const QString &obje
     return caption;
 }
 
+QLabel *labelledControl(QBoxLayout *line, QWidget *control, const QString &objectName,
+                        const QString &label, const QString &hint)
+{
+    control->setObjectName(objectName);
+    if (!hint.isEmpty())
+        control->setToolTip(hint);
+    control->setAccessibleName(spokenName(label));
+    auto *caption = new QLabel(label, control->parentWidget());
+    caption->setBuddy(control);
+    line->addWidget(caption);
+    line->addWidget(control);
+    return caption;
+}
+
 QGroupBox *rowGroup(QWidget *parent, const QString &objectName, const QString &title, bool spoken)
 {
     auto *g = new QGroupBox(title, parent);
@@ -143,6 +157,24 @@ QGroupBox *rowGroup(QWidget *parent, const QString &objectName, const QString &t
 QGridLayout *rowsOf(const QGroupBox *group)
 {
     return qobject_cast<QGridLayout *>(group->layout());
+}
+
+QPushButton *okButton(QWidget *parent)
+{
+    auto *b = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
+    b->setObjectName(QStringLiteral("OKBtn"));
+    b->setAccessibleName(QStringLiteral("OK"));
+    b->setDefault(true);
+    return b;
+}
+
+QPushButton *cancelButton(QWidget *parent)
+{
+    auto *b = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              QStringLiteral("Cancel"), parent);
+    b->setObjectName(QStringLiteral("CancelBtn"));
+    b->setAccessibleName(QStringLiteral("Cancel"));
+    return b;
 }
 
 QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QString &hint)
@@ -197,17 +229,11 @@ ElementDialog::ElementDialog(QWidget *owner, const QString &objectName, const QS
     outer->addLayout(m_body);
     m_buttons = new QHBoxLayout;
     m_buttons->addStretch(1);
-    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setAccessibleName(QStringLiteral("OK"));
-    OKBtn->setDefault(true);
+    OKBtn = okButton(this);
     m_buttons->addWidget(OKBtn);
     connect(OKBtn, &QPushButton::clicked, this, &ElementDialog::accept);
     if (withCancel) {
-        CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                    QStringLiteral("Cancel"), this);
-        CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-        CancelBtn->setAccessibleName(QStringLiteral("Cancel"));
+        CancelBtn = cancelButton(this);
         m_buttons->addWidget(CancelBtn);
         connect(CancelBtn, &QPushButton::clicked, this, &ElementDialog::reject);
     }

@@ -69,10 +69,17 @@ QGroupBox *radioGroup(QWidget *parent, const QString &objectName, const QString 
 QLabel *labelledControl(QGridLayout *grid, QWidget *control, const QString &objectName,
                         const QString &label, const QString &hint = {}, QWidget *button = nullptr,
                         int row = -1, int column = 0);
+// The same on a line of controls: the label, then the control, at the line's end.
+QLabel *labelledControl(QBoxLayout *line, QWidget *control, const QString &objectName,
+                        const QString &label, const QString &hint = {});
 // A titled group box with its designer name and a grid for its rows (rowsOf); `spoken` also
 // gives it the title's spoken name as accessible name.
 QGroupBox *rowGroup(QWidget *parent, const QString &objectName, const QString &title, bool spoken);
 QGridLayout *rowsOf(const QGroupBox *group);
+// The OK button (the default button, "OKBtn") and the Cancel button ("CancelBtn") of a dialog,
+// with their pictures; the caller connects them.
+QPushButton *okButton(QWidget *parent);
+QPushButton *cancelButton(QWidget *parent);
 // A "..." button with its designer name and hint (tool tip and accessible name).
 QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QString &hint);
 

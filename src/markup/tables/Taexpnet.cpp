@@ -4,6 +4,8 @@
 #include "platform/Utiles.h"
 #include "markup/ActiveEditor.h"
 #include "markup/Compose.h"
+#include "markup/ElementDialog.h"
+#include "markup/tables/CaptionGroup.h"
 #include "markup/tables/Qxsgrid.h"
 #include "platform/Modal.h"
 #include "platform/THTMLViewer.h"
@@ -24,7 +26,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -175,15 +176,6 @@ QIcon drawnIcon(bool render)
     return QIcon(pm);
 }
 
-QString plainCaption(QString caption)
-{
-    caption.remove(QLatin1Char('&'));
-    caption = caption.trimmed();
-    if (caption.endsWith(QLatin1Char(':')))
-        caption.chop(1);
-    return caption;
-}
-
 } // namespace
 
 TTablaExpNet::TTablaExpNet(QWidget *owner)
@@ -191,9 +183,7 @@ TTablaExpNet::TTablaExpNet(QWidget *owner)
 {
     setObjectName(QStringLiteral("TablaExpNet"));
     setWindowTitle(QStringLiteral("Table Expert"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(dialogFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(true);
     setSizeGripEnabled(true);
     resize(522, 413);
@@ -208,69 +198,41 @@ TTablaExpNet::TTablaExpNet(QWidget *owner)
     fieldsGrid->setVerticalSpacing(4);
     top->addLayout(fieldsGrid, 1);
 
-    auto edit = [this, fieldsGrid](const char *name, const QString &label, const QString &hint,
-                                    const QString &text, int row, int col) {
-        auto *e = new QLineEdit(text, this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        e->setAccessibleName(plainCaption(label));
-        auto *l = new QLabel(label, this);
-        l->setBuddy(e);
-        fieldsGrid->addWidget(l, row, col);
-        fieldsGrid->addWidget(e, row, col + 1);
-        return e;
-    };
-    ETW = edit("ETW", QStringLiteral("Width:"), QString(), QStringLiteral("100"), 0, 0);
-    EBW = edit("EBW", QStringLiteral("Border Width:"), QStringLiteral("in pixels"), QStringLiteral("1"), 1, 0);
-    ECS = edit("ECS", QStringLiteral("Cell spacing:"), QStringLiteral("Space between each cell (in pixels)"),
-               QString(), 0, 3);
-    ECP = edit("ECP", QStringLiteral("Cell padding:"),
-               QStringLiteral("Space between the border of the cell and the contents (in pixels)"),
-               QStringLiteral("2"), 1, 3);
-    CB = new QCheckBox(QStringLiteral(" &Percentage"), this);
-    CB->setObjectName(QStringLiteral("CB"));
-    CB->setAccessibleName(QStringLiteral("Percentage"));
+    // Two columns of fields; Tab goes down the first, then down the second.
+    ETW = new QLineEdit(QStringLiteral("100"), this);
+    labelledControl(fieldsGrid, ETW, QStringLiteral("ETW"), QStringLiteral("Width:"), {}, nullptr, 0, 0);
+    EBW = new QLineEdit(QStringLiteral("1"), this);
+    labelledControl(fieldsGrid, EBW, QStringLiteral("EBW"), QStringLiteral("Border Width:"),
+                    QStringLiteral("in pixels"), nullptr, 1, 0);
+    ECS = new QLineEdit(this);
+    labelledControl(fieldsGrid, ECS, QStringLiteral("ECS"), QStringLiteral("Cell spacing:"),
+                    QStringLiteral("Space between each cell (in pixels)"), nullptr, 0, 3);
+    ECP = new QLineEdit(QStringLiteral("2"), this);
+    labelledControl(fieldsGrid, ECP, QStringLiteral("ECP"), QStringLiteral("Cell padding:"),
+                    QStringLiteral("Space between the border of the cell and the contents (in pixels)"),
+                    nullptr, 1, 3);
+    CB = checkBox(this, QStringLiteral("CB"), QStringLiteral(" &Percentage"));
     CB->setChecked(true);
     CB->setFocusPolicy(Qt::ClickFocus);   // not a tab stop
     fieldsGrid->addWidget(CB, 0, 2);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Caption"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setAccessibleName(QStringLiteral("Caption"));
-    auto *cap = new QGridLayout(GroupBox1);
-    cap->setContentsMargins(6, 4, 6, 4);
-    cap->setVerticalSpacing(2);
-    ECT = new QLineEdit(GroupBox1);
-    ECT->setObjectName(QStringLiteral("ECT"));
-    ECT->setAccessibleName(QStringLiteral("Caption text"));
-    auto *textLabel = new QLabel(QStringLiteral("Text:"), GroupBox1);
-    textLabel->setBuddy(ECT);
-    cap->addWidget(textLabel, 0, 0);
-    cap->addWidget(ECT, 0, 1, 1, 3);
-    cap->addWidget(new QLabel(QStringLiteral("Alignment:"), GroupBox1), 1, 0);
-    RBottom = new QRadioButton(QStringLiteral(" &Bottom"), GroupBox1);
-    RBottom->setObjectName(QStringLiteral("RBottom"));
+    // The caption group of the extension TABLE dialog, laid out tighter.
+    GroupBox1 = new CaptionGroup(CaptionGroup::Choice::Buttons, this);
+    GroupBox1->layout()->setContentsMargins(6, 4, 6, 4);
+    rowsOf(GroupBox1)->setVerticalSpacing(2);
+    ECT = GroupBox1->ECT;
+    RBottom = GroupBox1->RBottom;
+    RTop = GroupBox1->RTop;
     RBottom->setAccessibleName(QStringLiteral("Caption at the bottom"));
-    RTop = new QRadioButton(QStringLiteral(" &Top"), GroupBox1);
-    RTop->setObjectName(QStringLiteral("RTop"));
     RTop->setAccessibleName(QStringLiteral("Caption at the top"));
-    cap->addWidget(RBottom, 1, 1);
-    cap->addWidget(RTop, 1, 2);
-    cap->setColumnStretch(3, 1);
     fieldsGrid->addWidget(GroupBox1, 2, 0, 1, 5);
     fieldsGrid->setColumnStretch(1, 1);
     fieldsGrid->setColumnStretch(4, 1);
 
     auto *buttons = new QVBoxLayout;
     top->addLayout(buttons);
-    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setAccessibleName(QStringLiteral("OK"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAccessibleName(QStringLiteral("Cancel"));
+    OKBtn = okButton(this);
+    CancelBtn = cancelButton(this);
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
     buttons->addStretch(1);
@@ -283,13 +245,8 @@ TTablaExpNet::TTablaExpNet(QWidget *owner)
     auto spin = [this, counts](const char *name, const QString &label, const QString &hint,
                                int minimum, int maximum, int value) {
         QSpinBox *s = new SpinEdit(this, minimum, maximum, value);
-        s->setObjectName(QString::fromLatin1(name));
-        s->setToolTip(hint);
-        s->setAccessibleName(hint);
-        auto *l = new QLabel(label, this);
-        l->setBuddy(s);
-        counts->addWidget(l);
-        counts->addWidget(s);
+        labelledControl(counts, s, QString::fromLatin1(name), label, hint);
+        s->setAccessibleName(hint);   // the label is a sign; the hint says what is counted
         counts->addSpacing(6);
         return s;
     };

@@ -11,9 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+class CaptionGroup;
 class QAction;
 class QCheckBox;
-class QGroupBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -57,7 +57,7 @@ public:
 
     QLineEdit *ECS = nullptr, *ECP = nullptr, *EBW = nullptr, *ETW = nullptr, *ECT = nullptr;
     QCheckBox *CB = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
+    CaptionGroup *GroupBox1 = nullptr;   // ECT, RBottom and RTop
     QRadioButton *RBottom = nullptr, *RTop = nullptr;
     QSpinBox *SCol = nullptr, *Srow = nullptr, *SHCol = nullptr, *Shrow = nullptr;
     QToolButton *display2 = nullptr, *clearGrid = nullptr;
