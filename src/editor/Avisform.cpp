@@ -4,8 +4,6 @@
 #include "markup/Compose.h"
 #include "platform/Modal.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 QString aviLinkPrefix;
@@ -34,25 +32,13 @@ TaviFORM::TaviFORM(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("aviFORM"), QStringLiteral("AVI Size & Position"))
 {
     // Two rows of two: left and top, then width and height.
-    auto *grid = new QGridLayout;
     const QString hint = QStringLiteral("Set in pixels");
-    auto field = [&](const char *name, const QString &label, int row, int column) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
+    _left = editRow(QStringLiteral("_left"), QStringLiteral("Left:"), hint);
+    _top = editBeside(QStringLiteral("_top"), QStringLiteral("Top:"), hint);
+    _width = editRow(QStringLiteral("_width"), QStringLiteral("Width:"), hint);
+    _height = editBeside(QStringLiteral("_height"), QStringLiteral("Height:"), hint);
+    for (QLineEdit *e : {_left, _top, _width, _height})
         e->setFrame(false);
-        e->setAccessibleName(QString(label).remove(QLatin1Char(':')));
-        auto *l = new QLabel(label, this);
-        l->setBuddy(e);
-        grid->addWidget(l, row, column * 2);
-        grid->addWidget(e, row, column * 2 + 1);
-        return e;
-    };
-    _left = field("_left", QStringLiteral("Left:"), 0, 0);
-    _top = field("_top", QStringLiteral("Top:"), 0, 1);
-    _width = field("_width", QStringLiteral("Width:"), 1, 0);
-    _height = field("_height", QStringLiteral("Height:"), 1, 1);
-    body()->addLayout(grid);
     setClientSize(313, 151);
 }
 
@@ -76,9 +62,6 @@ bool TaviFORM::acceptable()
     if (empty < 0)
         return true;
     QLineEdit *all[] = {_left, _top, _width, _height};
-    all[empty]->setFocus(Qt::OtherFocusReason);
-    Modal::message(QStringLiteral("You must fill all the fields."), Modal::Kind::Error, Modal::Buttons::Ok, this);
-    activateWindow();
-    all[empty]->setFocus(Qt::OtherFocusReason);
+    refuse(all[empty], QStringLiteral("You must fill all the fields."), Modal::Kind::Error);
     return false;
 }
