@@ -108,15 +108,6 @@ TColorGrid::TColorGrid(QWidget *parent) : QWidget(parent)
 
 // ---- The chooser ---------------------------------------------------------------------------
 
-static QCheckBox *styleBox(QWidget *parent, const char *name, const QString &caption, QLayout *layout)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setAccessibleName(caption.trimmed());
-    layout->addWidget(c);
-    return c;
-}
-
 TFontsOvi::TFontsOvi(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("FontsOvi"), QStringLiteral("Font"))
 {
@@ -124,9 +115,7 @@ TFontsOvi::TFontsOvi(QWidget *owner)
     auto *top = new QHBoxLayout;
     body()->addLayout(top);
 
-    auto *nameGroup = new QGroupBox(QStringLiteral(" Name"), this);
-    nameGroup->setObjectName(QStringLiteral("GroupName"));
-    auto *nameLayout = new QVBoxLayout(nameGroup);
+    QGroupBox *nameGroup = rowGroup(this, QStringLiteral("GroupName"), QStringLiteral(" Name"), false);
     LstFamilies = new QListWidget(nameGroup);
     LstFamilies->setObjectName(QStringLiteral("LstFamilies"));
     LstFamilies->setAccessibleName(QStringLiteral("Name"));
@@ -134,22 +123,21 @@ TFontsOvi::TFontsOvi(QWidget *owner)
     LstFamilies->addItems(installedFontFamilies());
     LstFamilies->setCurrentRow(-1);
     LstFamilies->setMinimumWidth(180);
-    nameLayout->addWidget(LstFamilies);
+    rowsOf(nameGroup)->addWidget(LstFamilies, 0, 0);
     top->addWidget(nameGroup, 1);
 
-    auto *styleGroup = new QGroupBox(QStringLiteral(" Style "), this);
-    styleGroup->setObjectName(QStringLiteral("GroupStyle"));
-    auto *styleLayout = new QVBoxLayout(styleGroup);
-    CNormal = styleBox(styleGroup, "CNormal", QStringLiteral(" Normal"), styleLayout);
-    CBold = styleBox(styleGroup, "CBold", QStringLiteral(" Bold"), styleLayout);
-    CItalic = styleBox(styleGroup, "CItalic", QStringLiteral(" Italic"), styleLayout);
-    CUnderline = styleBox(styleGroup, "CUnderline", QStringLiteral("Underline"), styleLayout);
-    styleLayout->addStretch(1);
+    QGroupBox *styleGroup = rowGroup(this, QStringLiteral("GroupStyle"), QStringLiteral(" Style "), false);
+    CNormal = checkBox(styleGroup, QStringLiteral("CNormal"), QStringLiteral(" Normal"));
+    CBold = checkBox(styleGroup, QStringLiteral("CBold"), QStringLiteral(" Bold"));
+    CItalic = checkBox(styleGroup, QStringLiteral("CItalic"), QStringLiteral(" Italic"));
+    CUnderline = checkBox(styleGroup, QStringLiteral("CUnderline"), QStringLiteral("Underline"));
+    int row = 0;
+    for (QCheckBox *c : {CNormal, CBold, CItalic, CUnderline})
+        rowsOf(styleGroup)->addWidget(c, row++, 0);
+    rowsOf(styleGroup)->setRowStretch(row, 1);
     top->addWidget(styleGroup);
 
-    auto *sizeGroup = new QGroupBox(QStringLiteral(" Size "), this);
-    sizeGroup->setObjectName(QStringLiteral("GroupSize"));
-    auto *sizeLayout = new QVBoxLayout(sizeGroup);
+    QGroupBox *sizeGroup = rowGroup(this, QStringLiteral("GroupSize"), QStringLiteral(" Size "), false);
     LSize = new QListWidget(sizeGroup);
     LSize->setObjectName(QStringLiteral("LSize"));
     LSize->setAccessibleName(QStringLiteral("Size"));
@@ -159,14 +147,14 @@ TFontsOvi::TFontsOvi(QWidget *owner)
         LSize->addItem(QString::number(i));
     LSize->setCurrentRow(-1);
     LSize->setMaximumWidth(60);
-    sizeLayout->addWidget(LSize);
     const QString relative = QStringLiteral("Relative size to BASEFONT SIZE value");
-    plus = styleBox(sizeGroup, "plus", QStringLiteral(" +"), sizeLayout);
-    minus = styleBox(sizeGroup, "minus", QStringLiteral(" -"), sizeLayout);
+    plus = checkBox(sizeGroup, QStringLiteral("plus"), QStringLiteral(" +"), relative);
+    minus = checkBox(sizeGroup, QStringLiteral("minus"), QStringLiteral(" -"), relative);
     plus->setAccessibleName(QStringLiteral("Plus"));
     minus->setAccessibleName(QStringLiteral("Minus"));
-    plus->setToolTip(relative);
-    minus->setToolTip(relative);
+    row = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{LSize, plus, minus})
+        rowsOf(sizeGroup)->addWidget(w, row++, 0);
     top->addWidget(sizeGroup);
 
     auto *colours = new QHBoxLayout;
@@ -184,9 +172,7 @@ TFontsOvi::TFontsOvi(QWidget *owner)
     Fuente->setObjectName(QStringLiteral("Fuente"));
     Fuente->setAccessibleName(QStringLiteral("Sample"));
     Fuente->setMinimumHeight(40);
-    QFont sample(QStringLiteral("Arial"));
-    sample.setPixelSize(19);
-    Fuente->setFont(sample);
+    Fuente->setFont(dialogFont(QStringLiteral("Arial"), 19));
     body()->addWidget(Fuente);
 
     connect(LstFamilies, &QListWidget::itemSelectionChanged, this, [this] { LstFamiliesClick(); });
