@@ -1,5 +1,6 @@
 #include "frame/Prefs.h"
 
+#include "markup/ElementDialog.h"
 #include "platform/Modal.h"
 #include "platform/TextFiles.h"
 
@@ -90,12 +91,10 @@ ConfigIniValues readConfigIni(const QString &path)
 
 namespace {
 
-QFont msSansSerif(int pixels, bool bold)
+// The look of the dialog: the old system's sans serif font, navy group titles.
+QFont prefsFont(int pixels, bool bold)
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return dialogFont(QStringLiteral("MS Sans Serif"), pixels, bold);
 }
 
 void setTextColor(QWidget *w, const QColor &c)
@@ -128,34 +127,16 @@ public:
     }
 };
 
-QString withoutAccessKey(QString caption)
+// A group of the dialog: its rows packed tight, so that every row keeps its height in the
+// stated window size.
+QGroupBox *group(QWidget *parent, const QString &name, const QString &title)
 {
-    return caption.remove(QLatin1Char('&')).trimmed();
-}
-
-QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *g = new QGroupBox(caption, parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setFont(msSansSerif(11, true));
+    QGroupBox *g = rowGroup(parent, name, title, false);
+    g->setFont(prefsFont(11, true));
     setTextColor(g, QColor(0, 0, 128));
+    rowsOf(g)->setContentsMargins(8, 2, 8, 4);
+    rowsOf(g)->setSpacing(2);
     return g;
-}
-
-QRadioButton *radio(QGroupBox *box, const char *name, const QString &caption,
-                    const QString &hint = {})
-{
-    auto *r = new QRadioButton(caption, box);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setFont(msSansSerif(13, false));
-    setTextColor(r, Qt::black);
-    r->setAccessibleName(withoutAccessKey(caption));
-    if (!hint.isEmpty()) {
-        r->setToolTip(hint);
-        r->setStatusTip(hint);
-        r->setAccessibleDescription(hint);
-    }
-    return r;
 }
 
 } // namespace
@@ -170,82 +151,75 @@ Tpreferencias::Tpreferencias(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
-    auto compact = [](QLayout *l) {
-        l->setContentsMargins(8, 2, 8, 4);
-        l->setSpacing(2);
-    };
 
-    caracteres = groupBox(this, "caracteres", QStringLiteral("Current browser:"));
-    auto *browsers = new QGridLayout(caracteres);
-    compact(browsers);
-    RInt = radio(caracteres, "RInt", QStringLiteral("&Internal"),
-                 QStringLiteral("It's only a viewer, not a browser"));
-    RExa = radio(caracteres, "RExa", QStringLiteral("<A> External"));
-    RExb = radio(caracteres, "RExb", QStringLiteral("<B> External"));
-    RExc = radio(caracteres, "RExc", QStringLiteral("<C> External"));
-    browsers->addWidget(RInt, 0, 0);
-    browsers->addWidget(RExa, 0, 1);
-    browsers->addWidget(RExb, 1, 0);
-    browsers->addWidget(RExc, 1, 1);
+    caracteres = group(this, QStringLiteral("caracteres"), QStringLiteral("Current browser:"));
+    const QList<QRadioButton *> browsers = radioGrid(
+        caracteres, rowsOf(caracteres),
+        {{&RInt, "RInt", QStringLiteral("&Internal"), QStringLiteral("It's only a viewer, not a browser")},
+         {&RExa, "RExa", QStringLiteral("<A> External")},
+         {&RExb, "RExb", QStringLiteral("<B> External")},
+         {&RExc, "RExc", QStringLiteral("<C> External")}},
+        2);
     RInt->setChecked(true);
     layout->addWidget(caracteres);
 
-    GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("External Browsers:"));
-    auto *paths = new QVBoxLayout(GroupBox1);
-    compact(paths);
-    auto row = [&](const char *buttonName, const QString &caption, const char *editName,
-                   QPushButton *&button, QLineEdit *&edit) {
-        auto *line = new QHBoxLayout;
+    // Each path with the button that browses for it in front.
+    GroupBox1 = group(this, QStringLiteral("GroupBox1"), QStringLiteral("External Browsers:"));
+    auto path = [this](int row, const char *buttonName, const QString &caption, const char *editName,
+                       QPushButton *&button, QLineEdit *&edit) {
         button = new QPushButton(caption, GroupBox1);
         button->setObjectName(QString::fromLatin1(buttonName));
-        button->setFont(msSansSerif(11, true));
+        button->setFont(prefsFont(11, true));
         setTextColor(button, Qt::black);
         button->setFixedSize(25, 21);
         button->setAutoDefault(false);
         button->setToolTip(QStringLiteral("Browse"));
         button->setStatusTip(QStringLiteral("Browse"));
-        button->setAccessibleName(withoutAccessKey(caption));
+        button->setAccessibleName(spokenName(caption));
         button->setAccessibleDescription(QStringLiteral("Browse"));
         edit = new QLineEdit(GroupBox1);
         edit->setObjectName(QString::fromLatin1(editName));
         // A path read from config.ini is held whole (a line edit cuts at 32767 otherwise).
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setValidator(new SingleLineValidator(edit));
-        edit->setFont(msSansSerif(11, true));
+        edit->setFont(prefsFont(11, true));
         setTextColor(edit, Qt::black);
-        edit->setAccessibleName(QStringLiteral("External browser ") + withoutAccessKey(caption));
-        line->addWidget(button);
-        line->addWidget(edit, 1);
-        paths->addLayout(line);
+        edit->setAccessibleName(QStringLiteral("External browser ") + spokenName(caption));
+        rowsOf(GroupBox1)->addWidget(button, row, 0);
+        rowsOf(GroupBox1)->addWidget(edit, row, 1);
     };
-    row("A", QStringLiteral("&A"), "browserA", A, browserA);
-    row("B", QStringLiteral("&B"), "browserB", B, browserB);
-    row("C", QStringLiteral("&C"), "browserC", C, browserC);
+    path(0, "A", QStringLiteral("&A"), "browserA", A, browserA);
+    path(1, "B", QStringLiteral("&B"), "browserB", B, browserB);
+    path(2, "C", QStringLiteral("&C"), "browserC", C, browserC);
     layout->addWidget(GroupBox1);
 
-    GroupBox2 = groupBox(this, "GroupBox2", QStringLiteral("Use control Key for:"));
-    auto *ctrl = new QVBoxLayout(GroupBox2);
-    compact(ctrl);
-    RS3 = radio(GroupBox2, "RS3", QStringLiteral(" &Enable HTML 3 options"),
-                QStringLiteral("Press Ctrl key while click in the tag palette, for display HTML 3.0 options"));
-    RH3 = radio(GroupBox2, "RH3", QStringLiteral(" &Disable HTML 3.0 options"),
-                QStringLiteral("Press Ctrl key while click in the tag palette, for hide HTML 3.0 options"));
-    ctrl->addWidget(RS3);
-    ctrl->addWidget(RH3);
+    GroupBox2 = group(this, QStringLiteral("GroupBox2"), QStringLiteral("Use control Key for:"));
+    const QList<QRadioButton *> ctrl = radioGrid(
+        GroupBox2, rowsOf(GroupBox2),
+        {{&RS3, "RS3", QStringLiteral(" &Enable HTML 3 options"),
+          QStringLiteral("Press Ctrl key while click in the tag palette, for display HTML 3.0 options")},
+         {&RH3, "RH3", QStringLiteral(" &Disable HTML 3.0 options"),
+          QStringLiteral("Press Ctrl key while click in the tag palette, for hide HTML 3.0 options")}},
+        1);
     RS3->setChecked(true);
     layout->addWidget(GroupBox2);
 
-    GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("Style:"));
-    auto *style = new QHBoxLayout(GroupBox3);
-    compact(style);
-    standard = radio(GroupBox3, "standard", QStringLiteral("Standard"),
-                     QStringLiteral("Show standard HTML tags"));
-    quarvel = radio(GroupBox3, "quarvel", QStringLiteral("Quarvel HTML Viewer"),
-                    QStringLiteral("Show only HTML tags used by QHTMLV"));
-    style->addWidget(standard);
-    style->addWidget(quarvel);
+    GroupBox3 = group(this, QStringLiteral("GroupBox3"), QStringLiteral("Style:"));
+    const QList<QRadioButton *> styles = radioGrid(
+        GroupBox3, rowsOf(GroupBox3),
+        {{&standard, "standard", QStringLiteral("Standard"), QStringLiteral("Show standard HTML tags")},
+         {&quarvel, "quarvel", QStringLiteral("Quarvel HTML Viewer"), QStringLiteral("Show only HTML tags used by QHTMLV")}},
+        2);
     quarvel->setChecked(true);
     layout->addWidget(GroupBox3);
+
+    // The choices in the plain font and in black; a hint shows in the status bar too.
+    for (QRadioButton *r : browsers + ctrl + styles) {
+        r->setFont(prefsFont(13, false));
+        setTextColor(r, Qt::black);
+        r->setStatusTip(r->toolTip());
+        r->setAccessibleDescription(r->toolTip());
+    }
 
     auto *buttons = new QHBoxLayout;
     OK = new QPushButton(QStringLiteral("OK"), this);

@@ -91,6 +91,15 @@ QHBoxLayout *radioLine(QWidget *parent, std::initializer_list<RadioChoice> choic
     return line;
 }
 
+QList<QRadioButton *> radioGrid(QWidget *parent, QGridLayout *grid,
+                                std::initializer_list<RadioChoice> choices, int columns)
+{
+    const QList<QRadioButton *> buttons = radioButtons(parent, choices);
+    for (int i = 0; i < buttons.size(); ++i)
+        grid->addWidget(buttons.at(i), i / columns, i % columns);
+    return buttons;
+}
+
 QGroupBox *radioGroup(QWidget *parent, const QString &objectName, const QString &title,
                       std::initializer_list<RadioChoice> choices, bool packed)
 {

@@ -58,6 +58,9 @@ QList<QRadioButton *> radioButtons(QWidget *parent, std::initializer_list<RadioC
 // The buttons of a radio group on one line. Packed, they keep their widths and a stretch
 // follows them; otherwise they share the line.
 QHBoxLayout *radioLine(QWidget *parent, std::initializer_list<RadioChoice> choices, bool packed);
+// The buttons of a radio group in a grid of the given number of columns, row by row.
+QList<QRadioButton *> radioGrid(QWidget *parent, QGridLayout *grid,
+                                std::initializer_list<RadioChoice> choices, int columns);
 // A titled group box with its designer name holding a radio group on one line.
 QGroupBox *radioGroup(QWidget *parent, const QString &objectName, const QString &title,
                       std::initializer_list<RadioChoice> choices, bool packed);
