@@ -413,7 +413,8 @@ QLineEdit *ElementDialog::fileRow(const QString &objectName, const QString &labe
 }
 
 QLineEdit *ElementDialog::fileRowAbove(const QString &objectName, const QString &label,
-                                       QToolButton *button, QLayout *beside, QGridLayout *grid)
+                                       QToolButton *&button, const QString &buttonName,
+                                       const QString &buttonHint, QLayout *beside, QGridLayout *grid)
 {
     if (!grid)
         grid = rows();
@@ -427,9 +428,9 @@ QLineEdit *ElementDialog::fileRowAbove(const QString &objectName, const QString 
     e->setAccessibleName(spokenName(label));
     caption->setBuddy(e);
     grid->addWidget(e, r + 1, 0, 1, 2);
-    if (button)
-        grid->addWidget(button, r + 1, 2);
-    m_rowList.append({e, caption, button ? QList<QWidget *>{button} : QList<QWidget *>{}});
+    button = chooserButton(this, buttonName, buttonHint);
+    grid->addWidget(button, r + 1, 2);
+    m_rowList.append({e, caption, {button}});
     return e;
 }
 

@@ -163,9 +163,10 @@ protected:
                        const QString &buttonName, const QString &buttonHint,
                        const QString &hint = {}, QGridLayout *grid = nullptr);
     // A file field with its label above it: the label on a line of its own (what the layout
-    // `beside` holds goes after it on that line), the field and its button below, across the
-    // label's line. The button is the caller's (a fileChooser() or a chooserButton()).
-    QLineEdit *fileRowAbove(const QString &objectName, const QString &label, QToolButton *button,
+    // `beside` holds goes after it on that line), the field below across the label's line, and
+    // after the field a chooser button (see chooserButton()) for the caller to connect.
+    QLineEdit *fileRowAbove(const QString &objectName, const QString &label, QToolButton *&button,
+                            const QString &buttonName, const QString &buttonHint,
                             QLayout *beside = nullptr, QGridLayout *grid = nullptr);
     // The second field of a two-column row: beside the last row made in the grid, its label in
     // column 3, after the first field's button column.

@@ -220,32 +220,6 @@ bool writeBodyLines(EditTarget &t, const TBodySettings &s, const QString &styleM
 
 // ---- TBody -------------------------------------------------------------------------------
 
-static QRadioButton *radio(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setAccessibleName(QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
-    return r;
-}
-
-static QToolButton *speedButton(QWidget *parent, const char *name, const QString &hint)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(hint);
-    b->setAccessibleName(hint);
-    return b;
-}
-
-static QCheckBox *check(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setAccessibleName(caption.trimmed());
-    return c;
-}
-
 TBody::TBody(QWidget *owner, const TBodySettings &s)
     : ElementDialog(owner, QStringLiteral("Body"), QStringLiteral("Body Properties"))
 {
@@ -257,61 +231,41 @@ TBody::TBody(QWidget *owner, const TBodySettings &s)
     // Background picture, copy choice, fixed background.
     auto *top = new QGridLayout;
     column->addLayout(top);
-    auto *imageLabel = new QLabel(QStringLiteral("Background Image:"), m_fields);
-    top->addWidget(imageLabel, 0, 0);
-    auto *choices = new QHBoxLayout;
-    RCopy = radio(m_fields, "RCopy", QStringLiteral("Copy && truncate"));
-    RNotCopy = radio(m_fields, "RNotCopy", QStringLiteral("Not copy"));
+    QHBoxLayout *choices = radioLine(m_fields, {{&RCopy, "RCopy", QStringLiteral("Copy && truncate")},
+                                                {&RNotCopy, "RNotCopy", QStringLiteral("Not copy")}},
+                                     true);
     RCopy->setChecked(true);
     auto *copyGroup = new QButtonGroup(this);
     copyGroup->addButton(RCopy);
     copyGroup->addButton(RNotCopy);
-    CFix = check(m_fields, "CFix", QStringLiteral(" Fixed"));
-    choices->addWidget(RCopy);
-    choices->addWidget(RNotCopy);
-    choices->addStretch(1);
+    CFix = checkBox(m_fields, QStringLiteral("CFix"), QStringLiteral(" Fixed"));
     choices->addWidget(CFix);
-    top->addLayout(choices, 0, 1);
-    EForm = new QLineEdit(m_fields);
-    EForm->setObjectName(QStringLiteral("EForm"));
-    EForm->setAccessibleName(QStringLiteral("Background Image"));
-    imageLabel->setBuddy(EForm);
-    Simage = speedButton(m_fields, "Simage", QStringLiteral("Choose a background picture"));
-    top->addWidget(EForm, 1, 0, 1, 2);
-    top->addWidget(Simage, 1, 2);
+    EForm = fileRowAbove(QStringLiteral("EForm"), QStringLiteral("Background Image:"), Simage,
+                         QStringLiteral("Simage"), QStringLiteral("Choose a background picture"), choices, top);
 
     // Sound and margins.
     micro = new QWidget(m_fields);
     micro->setObjectName(QStringLiteral("micro"));
     auto *mg = new QGridLayout(micro);
     mg->setContentsMargins(0, 0, 0, 0);
-    auto *soundLabel = new QLabel(QStringLiteral("Background Sound:"), micro);
-    loop = check(micro, "loop", QStringLiteral("Loop infinite"));
-    mg->addWidget(soundLabel, 0, 0);
-    mg->addWidget(loop, 0, 1, Qt::AlignRight);
-    EBGS = new QLineEdit(micro);
-    EBGS->setObjectName(QStringLiteral("EBGS"));
-    EBGS->setAccessibleName(QStringLiteral("Background Sound"));
-    soundLabel->setBuddy(EBGS);
-    Ssound = speedButton(micro, "Ssound", QStringLiteral("Choose a sound file"));
-    mg->addWidget(EBGS, 1, 0, 1, 2);
-    mg->addWidget(Ssound, 1, 2);
+    auto *loopLine = new QHBoxLayout;
+    loopLine->addStretch(1);
+    loop = checkBox(micro, QStringLiteral("loop"), QStringLiteral("Loop infinite"));
+    loopLine->addWidget(loop);
+    EBGS = fileRowAbove(QStringLiteral("EBGS"), QStringLiteral("Background Sound:"), Ssound,
+                        QStringLiteral("Ssound"), QStringLiteral("Choose a sound file"), loopLine, mg);
     auto *margins = new QHBoxLayout;
-    auto margin = [&](int i, const char *name, const QString &caption) {
-        auto *label = new QLabel(caption, micro);
-        auto *e = new QLineEdit(micro);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setAccessibleName(QString(caption).remove(QLatin1Char(':')));
-        e->setFixedWidth(52);
-        label->setBuddy(e);
-        margins->addWidget(label);
-        margins->addWidget(e);
-        margins->addSpacing(30);
-        m_marginLabels[i] = label;
-        return e;
+    const struct { QLineEdit **edit; const char *name; const char *label; } marginFields[] = {
+        {&ELM, "ELM", "Left Margin:"}, {&ETM, "ETM", "Top Margin:"},
     };
-    ELM = margin(0, "ELM", QStringLiteral("Left Margin:"));
-    ETM = margin(1, "ETM", QStringLiteral("Top Margin:"));
+    for (int i = 0; i < 2; ++i) {
+        auto *e = new QLineEdit(micro);
+        e->setFixedWidth(52);
+        m_marginLabels[i] = labelledControl(margins, e, QString::fromLatin1(marginFields[i].name),
+                                            QString::fromLatin1(marginFields[i].label));
+        margins->addSpacing(30);
+        *marginFields[i].edit = e;
+    }
     margins->addStretch(1);
     mg->addLayout(margins, 2, 0, 1, 3);
     column->addWidget(micro);
@@ -319,9 +273,7 @@ TBody::TBody(QWidget *owner, const TBodySettings &s)
     // The five colour groups and the preview.
     auto *colours = new QHBoxLayout;
     column->addLayout(colours);
-    Panel = new QGroupBox(QStringLiteral("Set color of:"), m_fields);
-    Panel->setObjectName(QStringLiteral("Panel"));
-    auto *groups = new QVBoxLayout(Panel);
+    Panel = rowGroup(m_fields, QStringLiteral("Panel"), QStringLiteral("Set color of:"), false);
     auto group = [&](const char *button, const char *caption, const char *hint, const char *r,
                      const char *g, const char *b, const char *swatch, bool headings) {
         auto *cg = new ColorGroup({QString::fromLatin1(button), QString::fromLatin1(caption),
@@ -329,7 +281,7 @@ TBody::TBody(QWidget *owner, const TBodySettings &s)
                                    QString::fromLatin1(g), QString::fromLatin1(b),
                                    QString::fromLatin1(swatch)},
                                   Panel, headings);
-        groups->addWidget(cg);
+        rowsOf(Panel)->addWidget(cg, rowsOf(Panel)->count(), 0);
         connect(cg, &ColorGroup::colorChanged, this, &TBody::updatePreview);
         return cg;
     };
