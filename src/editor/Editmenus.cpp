@@ -4,9 +4,31 @@
 #include "platform/TextFiles.h"
 #include "frame/Mainf.h"
 #include "platform/Utiles.h"
-#include "markup/ActiveEditor.h"
+#include "editor/CommandScope.h"
 #include "editor/Avisform.h"
 #include "markup/BuilderCall.h"
+#include "markup/MarkupHost.h"
+#include "markup/blocks/Block.h"
+#include "markup/blocks/Linbreak.h"
+#include "markup/blocks/Lines.h"
+#include "markup/blocks/Paragh.h"
+#include "markup/blocks/Prefor.h"
+#include "markup/body/Bodytag.h"
+#include "markup/body/Color.h"
+#include "markup/body/Eimagn.h"
+#include "markup/fonts/Basef.h"
+#include "markup/fonts/Fontenum.h"
+#include "markup/forms/Forma2.h"
+#include "markup/forms/Forma3.h"
+#include "markup/forms/Forma4.h"
+#include "markup/forms/Forma5.h"
+#include "markup/head/Headlink.h"
+#include "markup/head/Headplace.h"
+#include "markup/layout/Forname.h"
+#include "markup/lists/Listopt.h"
+#include "markup/tables/Table2n.h"
+#include "markup/tables/Tablenet.h"
+#include "markup/tables/Taexpnet.h"
 #include "markup/Compose.h"
 #include "markup/body/CopyRule.h"
 #include "markup/forms/Forma1.h"
@@ -250,13 +272,13 @@ QAction *Tedicion::markupItem(const QString &name) const { return m_markupItems.
 void Tedicion::N11Click(const QString &size)
 {
     if (Main)
-        Main->tagDoble(QStringLiteral("<FONT SIZE=") + size + QLatin1Char('>'), QStringLiteral("</FONT>"));
+        tagDoble(*Main, QStringLiteral("<FONT SIZE=") + size + QLatin1Char('>'), QStringLiteral("</FONT>"));
 }
 
 void Tedicion::H1Click(const QString &level)
 {
     if (Main)
-        Main->tagHeaders(QStringLiteral("H") + level);
+        tagHeaders(*Main, QStringLiteral("H") + level);
 }
 
 bool Tedicion::Memo1KeyUp(int key, Qt::KeyboardModifiers modifiers)
@@ -265,11 +287,11 @@ bool Tedicion::Memo1KeyUp(int key, Qt::KeyboardModifiers modifiers)
         return false;
     CommandScope scope(this);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        Main->tagParr(menuShift);
+        tagParr(*Main, menuShift);
         return true;
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {
-        Main->tagA(QStringLiteral("H") + QChar(u'0' + (key - Qt::Key_0)));
+        tagA(*Main, QStringLiteral("H") + QChar(u'0' + (key - Qt::Key_0)));
         return true;
     }
     return false;
@@ -301,7 +323,7 @@ void Tedicion::Linkwithsound1Click()
     const QString path = Modal::openFilePrompt(QStringLiteral("Sounds (*.wav;*.mid)|*.wav;*.mid"), this);
     if (path == QLatin1String("cancel") || !Main)
         return;
-    Main->tagDoble(QStringLiteral("<A HREF=\"") + attributeText(linkPath(path, *this)) + QStringLiteral("\">"),
+    tagDoble(*Main, QStringLiteral("<A HREF=\"") + attributeText(linkPath(path, *this)) + QStringLiteral("\">"),
                    QStringLiteral("</A>"));
 }
 
@@ -313,7 +335,7 @@ void Tedicion::AVILink1Click()
     TaviFORM dialog(this);
     if (!runModal(dialog))
         return;
-    Main->tagDoble(aviLinkOpening(aviLinkPrefix, linkPath(path, *this)), QStringLiteral("</A>"));
+    tagDoble(*Main, aviLinkOpening(aviLinkPrefix, linkPath(path, *this)), QStringLiteral("</A>"));
 }
 
 void Tedicion::Popup1Click()
@@ -350,17 +372,24 @@ void Tedicion::Textfile1Click()
     insertAtSelectionStart(decodePage(bytes).text);
 }
 
+void Tedicion::Typespecs1Click()
+{
+    CommandScope scope(this);
+    MemoTarget target(Memo1);
+    runTypeSpecs(this, target);
+}
+
 void Tedicion::Color1Click()
 {
     if (Main)
-        Main->Colors(MemoTarget(Memo1).selText());
+        Colors(*Main, MemoTarget(Memo1).selText());
 }
 
 void Tedicion::Picture1Click()
 {
     // The image builder sets documentDir from this page's stored path itself.
     if (Main)
-        Main->imagenNetscape(menuShift, QStringLiteral("V"));
+        imagenNetscape(*Main, menuShift, QStringLiteral("V"));
 }
 
 void Tedicion::ImageColorSound1Click()
@@ -368,5 +397,5 @@ void Tedicion::ImageColorSound1Click()
     // The body builder sets documentDir from this page's stored path and refuses a page that
     // was never saved.
     if (Main)
-        Main->tagBody(QStringLiteral("M"));
+        tagBody(*Main, QStringLiteral("M"));
 }

@@ -1,11 +1,17 @@
 #include "frame/Mainf.h"
 
+#include "editor/CommandScope.h"
 #include "editor/Edit.h"
 #include "frame/Prefs.h"
 #include "frame/Recent.h"
 #include "platform/Icons.h"
 #include "frame/Present.h"
 #include "platform/Utiles.h"
+#include "markup/CommandTable.h"
+#include "markup/Maintags.h"
+#include "markup/body/CopyRule.h"
+#include "markup/head/Dtd.h"
+#include "markup/head/Headlink.h"
 #include "markup/tables/Taexpnet.h"
 #include "frame/Tags.h"
 #include "platform/Application.h"
@@ -1025,9 +1031,96 @@ void TMain::NewClick()
     ed->nombre->setText(name);
     addEditor(ed);
     // New pages get no document-type line.
-    writeHTML(QString());
+    writeHTML(*this, QString());
     ++documentCounter;
     actualizaMenuesyBotones();
     ed->applyEditorAppearance();
     resolution(this);
+}
+
+// ---- The host of the builders and the markup windows ---------------------------------------
+
+namespace {
+
+// Runs f on the active editing window's source editor, as one step for Undo; does nothing
+// while no editing window is open.
+template <typename F>
+void onActiveEditor(TMain *main, F &&f)
+{
+    Tedicion *ed = main->activeEditor();
+    if (!ed)
+        return;
+    CommandScope scope(ed);
+    MemoTarget target(ed->Memo1);
+    f(target);
+}
+
+} // namespace
+
+EditTarget *TMain::target()
+{
+    Tedicion *ed = activeEditor();
+    if (!ed)
+        return nullptr;
+    m_target.emplace(ed->Memo1);
+    return &*m_target;
+}
+
+void TMain::edit(const std::function<void(EditTarget &)> &edits)
+{
+    onActiveEditor(this, edits);
+}
+
+QString TMain::editingMode() const { return styleMode; }
+
+bool TMain::HTML3Enabled(const ShiftState &shift)
+{
+    const Html3Decision d = html3Decision(shift, ctrlShowsHtml3, styleMode);
+    if (d.showHint)
+        status->setText(html3Hint);
+    return d.enabled;
+}
+
+QWidget *TMain::dialogOwner() { return this; }
+
+QString TMain::pageFolder() const
+{
+    Tedicion *ed = activeEditor();
+    return ed ? pageFolderOf(ed->nombre->text()) : QString();
+}
+
+void TMain::setDocumentDir(const QString &folder) { documentDir = folder; }
+
+QString TMain::programFolder() const { return programDir; }
+
+QString TMain::statusText() const { return status->text(); }
+
+void TMain::setStatusText(const QString &text) { status->setText(text); }
+
+// ---- Dispatch ----------------------------------------------------------------------------
+
+void TMain::comandos(QObject *sender, const QString &caption, const ShiftState &shift)
+{
+    Q_UNUSED(sender);
+    activateWindow();
+    const QString name = trimSpaces(caption);
+    setWindowTitle(name);
+    const int code = commandCodeFor(commandNames, commandCodes, name);
+    Tedicion *ed = activeEditor();
+    if (!ed)
+        return;
+    // The snapshot comes first, for every caption: Undo goes back to the text before the row.
+    ed->Memo1Change();
+    if (code < 1 || code > 99)
+        return;
+    const CommandRow *row = commandRow(code);
+    if (!row || !row->builder.run)
+        return;
+    CommandScope scope(ed);
+    runBuilderRef(*this, row->builder, row->argument, shift);
+}
+
+void TMain::llenarRel()
+{
+    Memo1->setPlainText(relationNames().join(QLatin1Char('\n')));
 }

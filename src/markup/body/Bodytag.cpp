@@ -1,13 +1,13 @@
 #include "markup/body/Bodytag.h"
 
-#include "editor/Edit.h"
-#include "frame/Mainf.h"
 #include "platform/Utiles.h"
 #include "markup/ColorGroup.h"
 #include "markup/Compose.h"
 #include "markup/body/CopyRule.h"
 #include "markup/EditTarget.h"
-#include "markup/ActiveEditor.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "markup/body/PicturePicker.h"
 #include "platform/Modal.h"
 
@@ -520,8 +520,8 @@ bool TBody::acceptable()
         m_background = field;
         return true;
     }
-    const PictureCopyPlan plan = planPictureCopy(field, RCopy->isChecked(), documentDir, false,
-                                                 lookAtPicture(field, documentDir));
+    const PictureCopyPlan plan = planPictureCopy(field, RCopy->isChecked(), pageFolder, false,
+                                                 lookAtPicture(field, pageFolder));
     const std::optional<QString> reference = carryOutCopy(plan, this);
     if (!reference) {
         EForm->setFocus(Qt::OtherFocusReason);
@@ -540,59 +540,59 @@ void TBody::compose()
 
 // ---- The builders ------------------------------------------------------------------------
 
-QString TMain::hallarModif(const QString &start, const QString &end, const QString &attribute,
-                           const QString &attributeEnd)
+QString hallarModif(MarkupHost &host, const QString &start, const QString &end, const QString &attribute,
+                    const QString &attributeEnd)
 {
-    Tedicion *ed = activeEditor();
-    if (!ed)
+    const EditTarget *page = host.target();
+    if (!page)
         return {};
-    return ::hallarModif(MemoTarget(ed->Memo1).lines(), start, end, attribute, attributeEnd);
+    return hallarModif(page->lines(), start, end, attribute, attributeEnd);
 }
 
-void TMain::actualizaCamposBody()
+void actualizaCamposBody(MarkupHost &host)
 {
-    if (Tedicion *ed = activeEditor())
-        bodySettings = readBodySettings(MemoTarget(ed->Memo1).lines());
+    if (const EditTarget *page = host.target())
+        bodySettings = readBodySettings(page->lines());
 }
 
-void TMain::actualizaBody()
+void actualizaBody(MarkupHost &host)
 {
     bool oldTag = false;
-    onActiveEditor(this, [&](EditTarget &t) { oldTag = writeBodyLines(t, bodySettings, styleMode); });
+    host.edit([&](EditTarget &t) { oldTag = writeBodyLines(t, bodySettings, host.editingMode()); });
     if (oldTag)
         Modal::message(QStringLiteral("You must erase manually the old tag."), Modal::Kind::Information,
-                       Modal::Buttons::Ok, this);
+                       Modal::Buttons::Ok, host.dialogOwner());
 }
 
-void TMain::tagBody(const QString &mode)
+void tagBody(MarkupHost &host, const QString &mode)
 {
-    Tedicion *ed = activeEditor();
-    if (!ed)
+    if (!host.target())
         return;
-    documentDir = pageFolderOf(ed->nombre->text());
-    if (documentDir.isEmpty()) {
+    const QString folder = host.pageFolder();
+    host.setDocumentDir(folder);
+    if (folder.isEmpty()) {
         Modal::message(QStringLiteral("Save your page before use this command."), Modal::Kind::Error,
-                       Modal::Buttons::Ok, this);
+                       Modal::Buttons::Ok, host.dialogOwner());
         return;
     }
-    actualizaCamposBody();
+    actualizaCamposBody(host);
     {
-        TBody dialog(this, bodySettings);
-        Body = &dialog;
-        struct Release {
-            ~Release() { Body = nullptr; }
-        } release;
+        TBody dialog(host.dialogOwner(), bodySettings);
+        const FormGlobal named(Body, dialog);
         dialog.TagText = mode;
+        dialog.styleMode = host.editingMode();
+        dialog.pageFolder = folder;
+        dialog.abrir->setFolder(pickerStartFolder(folder, host.programFolder()));
         if (!runModal(dialog))
             return;
     }
-    actualizaBody();
+    actualizaBody(host);
 }
 
-void TMain::tagBSound()
+void tagBSound(MarkupHost &host)
 {
-    const QString answer = OPENDia(ElementDialog::soundFilter);
+    const QString answer = Modal::openFilePrompt(ElementDialog::soundFilter, host.dialogOwner());
     if (answer == QLatin1String("cancel"))
         return;
-    tagSimpleRet(QStringLiteral("BGSOUND SRC=\"") + attributeText(answer) + QLatin1Char('"'), true);
+    tagSimpleRet(host, QStringLiteral("BGSOUND SRC=\"") + attributeText(answer) + QLatin1Char('"'), true);
 }

@@ -8,6 +8,7 @@
 
 class ColorGroup;
 class EditTarget;
+class MarkupHost;
 class PicturePicker;
 class QCheckBox;
 class QFrame;
@@ -74,6 +75,11 @@ public:
     QLabel *LText = nullptr, *LLink = nullptr, *LVLin = nullptr, *LALin = nullptr;
     PicturePicker *abrir = nullptr;
 
+    // The editing mode the variant follows, and the page's folder, where a picture from
+    // elsewhere is copied to; the builder sets both.
+    QString styleMode = QStringLiteral("quarvel");
+    QString pageFolder;
+
     // The settings the controls hold (the background picture as typed).
     TBodySettings settings() const;
 
@@ -98,3 +104,18 @@ private:
 };
 
 extern TBody *Body;
+
+// Body Properties in the variant "N" or "M": the page's BODY and BGSOUND settings read, edited
+// and written as new lines below the old ones.
+void tagBody(MarkupHost &host, const QString &mode);
+// A BGSOUND tag for a sound file chosen in the open-file prompt.
+void tagBSound(MarkupHost &host);
+
+// The text hallarModif finds in the active page; empty while no page is open.
+QString hallarModif(MarkupHost &host, const QString &start, const QString &end, const QString &attribute,
+                    const QString &attributeEnd);
+// Reads the active page's BODY and BGSOUND settings into bodySettings.
+void actualizaCamposBody(MarkupHost &host);
+// Writes the BODY line of bodySettings, and the BGSOUND line when there is a sound, as one step
+// for Undo; when an old tag was there the user is told to erase it.
+void actualizaBody(MarkupHost &host);

@@ -1,6 +1,8 @@
 #include "markup/tables/Tablenet.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 TTablaNet *TablaNet = nullptr;
 
@@ -45,7 +46,7 @@ static QRadioButton *captionRadio(QWidget *parent, const char *name, const QStri
     return r;
 }
 
-TTablaNet::TTablaNet(QWidget *owner)
+TTablaNet::TTablaNet(QWidget *owner, const QString &styleMode)
     : ElementDialog(owner, QStringLiteral("TablaNet"), QStringLiteral("Table"))
 {
     if (styleMode == QLatin1String("standard"))
@@ -106,12 +107,11 @@ void TTablaNet::compose()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagTableNet()
+void tagTableNet(MarkupHost &host)
 {
-    TTablaNet dialog(this);
-    TablaNet = &dialog;
-    const auto release = qScopeGuard([] { TablaNet = nullptr; });
+    TTablaNet dialog(host.dialogOwner(), host.editingMode());
+    const FormGlobal named(TablaNet, dialog);
     if (!runModal(dialog))
         return;
-    tagDoble(dialog.TagText, QStringLiteral("\n</TABLE>"));
+    tagDoble(host, dialog.TagText, QStringLiteral("\n</TABLE>"));
 }

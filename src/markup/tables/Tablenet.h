@@ -4,6 +4,7 @@
 
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -25,7 +26,8 @@ QString composeTablaNet(const TablaNetFields &f);
 class TTablaNet : public ElementDialog {
     Q_OBJECT
 public:
-    explicit TTablaNet(QWidget *owner);
+    // The caption follows the editing mode ("standard" or "quarvel").
+    TTablaNet(QWidget *owner, const QString &styleMode);
     QLineEdit *ETW = nullptr;
     QCheckBox *CB = nullptr;
     QLineEdit *EBW = nullptr, *ECS = nullptr, *ECP = nullptr;
@@ -41,3 +43,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TTablaNet *TablaNet;
+
+// TABLE of the extension set around the selection, or with the caret inside it.
+void tagTableNet(MarkupHost &host);

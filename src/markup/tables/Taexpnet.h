@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class MarkupHost;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -95,3 +96,6 @@ private:
 };
 
 extern TTablaExpNet *TablaExpNet;
+
+// Shows the Table Expert; unless cancelled, its table replaces the selection.
+void tagTableExpN(MarkupHost &host);
