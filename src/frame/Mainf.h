@@ -189,9 +189,12 @@ public:
     QString statusText() const override;
     void setStatusText(const QString &text) override;
 
+    // ---- Dispatch -------------------------------------------------------------------------
     // Runs the palette row with the caption: title, undo snapshot, then its builder.
     void comandos(QObject *sender, const QString &caption, const ShiftState &shift);
-    // Fills the scratch list with the link relation names.
+
+    // ---- Scratch list ---------------------------------------------------------------------
+    // Fills the scratch list (Memo1) with the link relation names.
     void llenarRel();
 
     // ---- Publication commands (Mainpub.cpp) -----------------------------------------------
