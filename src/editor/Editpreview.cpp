@@ -2,9 +2,9 @@
 // the page of a submitted form, the history buttons, and the playback of videos and sounds.
 #include "editor/Edit.h"
 
+#include "editor/EditorHost.h"
 #include "editor/LinkTargets.h"
 #include "editor/VideoSlider.h"
-#include "frame/Mainf.h"
 #include "platform/Utiles.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
@@ -35,7 +35,8 @@ namespace {
 // The shared player when it exists (asking whether a window owns it makes none).
 TMediaPlayer *sharedPlayer()
 {
-    return Main ? Main->MediaPlayer1 : nullptr;
+    EditorHost *host = editorHost();
+    return host ? host->mediaPlayerMade() : nullptr;
 }
 
 // A key released anywhere in the window reaches the window before the control that has the
@@ -276,8 +277,8 @@ void Tedicion::buildPreviewParts()
 
 void Tedicion::ViewerHotSpotCovered(const QString &target)
 {
-    if (Main)
-        Main->status->setText(target);
+    if (EditorHost *host = editorHost())
+        host->DisplayHint(target);
 }
 
 void Tedicion::ViewerHotSpotClick(const QString &target, bool *handled)
@@ -308,7 +309,8 @@ void Tedicion::ViewerHotSpotClick(const QString &target, bool *handled)
     }
     if (k.extension == QLatin1String(".HLP")) {
         *handled = true;
-        HelpEngine::showContents(Viewer->ExpandLinkPath(target), programDir);
+        EditorHost *host = editorHost();
+        HelpEngine::showContents(Viewer->ExpandLinkPath(target), host ? host->programFolder() : QString());
     }
     if (k.extension == QLatin1String(".AVI")) {
         *handled = true;
@@ -360,15 +362,15 @@ void Tedicion::ViewerHistoryChange()
 
 void Tedicion::historyButtons()
 {
-    if (!Main || Main->activeEditor() != this)
+    EditorHost *host = editorHost();
+    if (!host || host->activeEditor() != this)
         return;
     const bool rendered = !showsSource();
     const int index = Viewer->HistoryItemIndex();
     const int count = int(Viewer->HistoryFiles().size());
-    Main->fwdButton->setEnabled(rendered && index > 0);
     // Back from the oldest entry returns to the page's own file, when there is one.
-    Main->backButton->setEnabled(rendered && (index + 1 < count
-                                              || (index + 1 == count && !historyStartFile().isEmpty())));
+    host->setHistoryButtons(rendered && (index + 1 < count || (index + 1 == count && !historyStartFile().isEmpty())),
+                            rendered && index > 0);
 }
 
 QString Tedicion::historyStartFile() const
@@ -380,18 +382,18 @@ QString Tedicion::historyStartFile() const
 void Tedicion::ViewerFormSubmit(const QString &action, const QString &method, const QStringList &results)
 {
     Q_UNUSED(method);
-    if (!Main)
+    EditorHost *host = editorHost();
+    if (!host)
         return;
     // A window of the main window: closing the submitting window leaves it open.
-    auto *ed = new Tedicion(Main);
-    ++documentCounter;
-    ed->setObjectName(QStringLiteral("FormSubmit%1").arg(documentCounter));
+    auto *ed = new Tedicion(host);
+    ed->setObjectName(QStringLiteral("FormSubmit%1").arg(host->nextDocumentNumber()));
     ed->Viewer->LoadDocumentLines(composeFormResults(action, results));
     ed->setShowsSource(false);
     ed->setWindowTitle(action);
-    Main->addEditor(ed);
+    host->addEditor(ed);
     ed->Viewer->viewport()->update();
-    Main->actualizaMenuesyBotones();
+    host->actualizaMenuesyBotones();
 }
 
 // ---- Video and sound ---------------------------------------------------------------------
@@ -404,7 +406,8 @@ bool Tedicion::ownsPlayer() const
 
 void Tedicion::claimPlayer()
 {
-    TMediaPlayer *p = Main ? Main->mediaPlayer() : nullptr;
+    EditorHost *host = editorHost();
+    TMediaPlayer *p = host ? host->mediaPlayer() : nullptr;
     if (!p)
         return;
     if (auto *other = qobject_cast<Tedicion *>(p->owner()); other && other != this)
