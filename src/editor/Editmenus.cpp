@@ -1,8 +1,8 @@
 #include "editor/Editmenus.h"
 
 #include "editor/Edit.h"
+#include "editor/EditorHost.h"
 #include "platform/TextFiles.h"
-#include "frame/Mainf.h"
 #include "platform/Utiles.h"
 #include "markup/ActiveEditor.h"
 #include "editor/Avisform.h"
@@ -291,7 +291,8 @@ void Tedicion::Nonbreakspace1Click() { insertAtSelectionStart(QStringLiteral("&n
 // relative to the page's folder when it lies inside it, as every chooser of a linked file names it.
 static QString linkPath(const QString &path, const Tedicion &page)
 {
-    if (styleMode == QLatin1String("quarvel"))
+    const EditorHost *host = editorHost();
+    if (host && host->editingMode() == QLatin1String("quarvel"))
         return QFileInfo(path).fileName();
     return pageRelativeName(path, pageFolderOf(page.nombre->text()));
 }
