@@ -35,7 +35,7 @@ case "$mode" in
     ;;
   test)
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVELORIN_TESTS=ON -DVELORIN_SANITIZE=ON -DVELORIN_WERROR=ON
+      -DVELORIN_TESTS=ON -DVELORIN_SANITIZE=ON -DVELORIN_WERROR=ON -DVELORIN_SHARED_CORE=ON
     cmake --build build/test -j "$jobs"
     # Sound plays through a PulseAudio null sink in a private runtime folder.
     export XDG_RUNTIME_DIR

@@ -1,12 +1,13 @@
 #include "editor/Editmenus.h"
 
 #include "editor/Edit.h"
+#include "editor/EditorHost.h"
 #include "platform/TextFiles.h"
-#include "frame/Mainf.h"
 #include "platform/Utiles.h"
 #include "editor/CommandScope.h"
 #include "editor/Avisform.h"
 #include "markup/BuilderCall.h"
+#include "markup/EditTarget.h"
 #include "markup/MarkupHost.h"
 #include "markup/blocks/Block.h"
 #include "markup/blocks/Linbreak.h"
@@ -45,6 +46,17 @@
 #include <QTextCursor>
 
 const ShiftState menuShift{};
+
+namespace {
+
+// The host the markup menus' builders run over; null while no frame is there.
+MarkupHost *builderHost()
+{
+    EditorHost *host = editorHost();
+    return host ? &host->markupHost() : nullptr;
+}
+
+} // namespace
 
 namespace {
 
@@ -248,8 +260,8 @@ void Tedicion::buildMarkupMenus()
                     CommandScope scope(this);
                     if (r->command.run)
                         r->command.run(*this, argument);
-                    else if (r->builder.run && Main)
-                        r->builder.run(*Main, argument, menuShift);
+                    else if (MarkupHost *host = builderHost(); r->builder.run && host)
+                        r->builder.run(*host, argument, menuShift);
                 });
             });
             break;
@@ -271,27 +283,28 @@ QAction *Tedicion::markupItem(const QString &name) const { return m_markupItems.
 
 void Tedicion::N11Click(const QString &size)
 {
-    if (Main)
-        tagDoble(*Main, QStringLiteral("<FONT SIZE=") + size + QLatin1Char('>'), QStringLiteral("</FONT>"));
+    if (MarkupHost *host = builderHost())
+        tagDoble(*host, QStringLiteral("<FONT SIZE=") + size + QLatin1Char('>'), QStringLiteral("</FONT>"));
 }
 
 void Tedicion::H1Click(const QString &level)
 {
-    if (Main)
-        tagHeaders(*Main, QStringLiteral("H") + level);
+    if (MarkupHost *host = builderHost())
+        tagHeaders(*host, QStringLiteral("H") + level);
 }
 
 bool Tedicion::Memo1KeyUp(int key, Qt::KeyboardModifiers modifiers)
 {
-    if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier || !Main)
+    MarkupHost *host = builderHost();
+    if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier || !host)
         return false;
     CommandScope scope(this);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        tagParr(*Main, menuShift);
+        tagParr(*host, menuShift);
         return true;
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {
-        tagA(*Main, QStringLiteral("H") + QChar(u'0' + (key - Qt::Key_0)));
+        tagA(*host, QStringLiteral("H") + QChar(u'0' + (key - Qt::Key_0)));
         return true;
     }
     return false;
@@ -313,7 +326,8 @@ void Tedicion::Nonbreakspace1Click() { insertAtSelectionStart(QStringLiteral("&n
 // relative to the page's folder when it lies inside it, as every chooser of a linked file names it.
 static QString linkPath(const QString &path, const Tedicion &page)
 {
-    if (styleMode == QLatin1String("quarvel"))
+    const EditorHost *host = editorHost();
+    if (host && host->editingMode() == QLatin1String("quarvel"))
         return QFileInfo(path).fileName();
     return pageRelativeName(path, pageFolderOf(page.nombre->text()));
 }
@@ -321,21 +335,23 @@ static QString linkPath(const QString &path, const Tedicion &page)
 void Tedicion::Linkwithsound1Click()
 {
     const QString path = Modal::openFilePrompt(QStringLiteral("Sounds (*.wav;*.mid)|*.wav;*.mid"), this);
-    if (path == QLatin1String("cancel") || !Main)
+    MarkupHost *host = builderHost();
+    if (path == QLatin1String("cancel") || !host)
         return;
-    tagDoble(*Main, QStringLiteral("<A HREF=\"") + attributeText(linkPath(path, *this)) + QStringLiteral("\">"),
-                   QStringLiteral("</A>"));
+    tagDoble(*host, QStringLiteral("<A HREF=\"") + attributeText(linkPath(path, *this)) + QStringLiteral("\">"),
+             QStringLiteral("</A>"));
 }
 
 void Tedicion::AVILink1Click()
 {
     const QString path = Modal::openFilePrompt(QStringLiteral("Video AVI (*.avi)|*.avi"), this);
-    if (path == QLatin1String("cancel") || !Main)
+    MarkupHost *host = builderHost();
+    if (path == QLatin1String("cancel") || !host)
         return;
     TaviFORM dialog(this);
     if (!runModal(dialog))
         return;
-    tagDoble(*Main, aviLinkOpening(aviLinkPrefix, linkPath(path, *this)), QStringLiteral("</A>"));
+    tagDoble(*host, aviLinkOpening(aviLinkPrefix, linkPath(path, *this)), QStringLiteral("</A>"));
 }
 
 void Tedicion::Popup1Click()
@@ -381,21 +397,21 @@ void Tedicion::Typespecs1Click()
 
 void Tedicion::Color1Click()
 {
-    if (Main)
-        Colors(*Main, MemoTarget(Memo1).selText());
+    if (MarkupHost *host = builderHost())
+        Colors(*host, MemoTarget(Memo1).selText());
 }
 
 void Tedicion::Picture1Click()
 {
     // The image builder sets documentDir from this page's stored path itself.
-    if (Main)
-        imagenNetscape(*Main, menuShift, QStringLiteral("V"));
+    if (MarkupHost *host = builderHost())
+        imagenNetscape(*host, menuShift, QStringLiteral("V"));
 }
 
 void Tedicion::ImageColorSound1Click()
 {
     // The body builder sets documentDir from this page's stored path and refuses a page that
     // was never saved.
-    if (Main)
-        tagBody(*Main, QStringLiteral("M"));
+    if (MarkupHost *host = builderHost())
+        tagBody(*host, QStringLiteral("M"));
 }

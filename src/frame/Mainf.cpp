@@ -159,6 +159,7 @@ using Menus::item;
 TMain::TMain(QWidget *parent) : QMainWindow(parent)
 {
     Main = this;
+    setEditorHost(this);
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Velorin HTML 1.4"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -246,6 +247,8 @@ TMain::~TMain()
     commandNames.clear();
     if (Main == this)
         Main = nullptr;
+    if (editorHost() == this)
+        setEditorHost(nullptr);
 }
 
 void TMain::buildMenus()
@@ -488,6 +491,81 @@ void TMain::addEditor(Tedicion *editor)
     mdiArea->setActiveSubWindow(editor);
     mergeMenus();
 }
+
+// ---- What the editing windows ask of the frame -------------------------------------------
+
+int TMain::nextDocumentNumber() { return ++documentCounter; }
+
+void TMain::editorClosing()
+{
+    if (editors().size() <= 1) {
+        lastEditorClosed();
+        // No window is left to go back or forward in.
+        backButton->setEnabled(false);
+        fwdButton->setEnabled(false);
+        return;
+    }
+    for (QToolButton *b : {display, display2, PasteBtn, SaveBtn, linkAVI, linkHTML, linkPicture})
+        b->setEnabled(true);
+    Preview1->setEnabled(true);
+    SResolution->setEnabled(true);
+}
+
+QSize TMain::freeClientArea() const
+{
+    const QWidget *client = centralWidget();
+    int h = client->height();
+    for (const QWidget *w : {static_cast<const QWidget *>(Barra1), static_cast<const QWidget *>(Barra2),
+                             static_cast<const QWidget *>(status)})
+        if (w && w->isVisible())
+            h -= w->height();
+    return QSize(client->width(), h);
+}
+
+QList<QMenu *> TMain::menuBarMenus() const
+{
+    QList<QMenu *> menus;
+    for (QAction *a : menuBar()->actions())
+        if (a->menu() && a->isVisible())
+            menus << a->menu();
+    return menus;
+}
+
+void TMain::setCopyCutEnabled(bool enabled)
+{
+    CopyBtn->setEnabled(enabled);
+    CutBtn->setEnabled(enabled);
+}
+
+void TMain::setHistoryButtons(bool back, bool forward)
+{
+    fwdButton->setEnabled(forward);
+    backButton->setEnabled(back);
+}
+
+EditorAppearance TMain::editorAppearance() const
+{
+    QFont f(editorFontName);
+    f.setPointSize(editorFontSize);
+    f.setBold(editorFontStyle.bold);
+    f.setItalic(editorFontStyle.italic);
+    f.setUnderline(editorFontStyle.underline);
+    f.setStrikeOut(editorFontStyle.strikeOut);
+    return {f, editorFontColor, editorBackColor};
+}
+
+void TMain::setEditorFont(const QFont &f)
+{
+    editorFontName = f.family();
+    if (f.pointSize() > 0)
+        editorFontSize = f.pointSize();
+    editorFontStyle.bold = f.bold();
+    editorFontStyle.italic = f.italic();
+    editorFontStyle.underline = f.underline();
+    editorFontStyle.strikeOut = f.strikeOut();
+}
+
+void TMain::setEditorBackColor(const QColor &color) { editorBackColor = color; }
 
 void TMain::mergeMenus()
 {

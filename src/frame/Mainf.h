@@ -2,6 +2,7 @@
 // bar, the tool bar, the status panel and the start page, and keeps the shared state.
 #pragma once
 
+#include "editor/EditorHost.h"
 #include "markup/EditTarget.h"
 #include "markup/MarkupHost.h"
 
@@ -60,7 +61,7 @@ CharsetStep charsetStep(bool visible, int clientHeight);
 // Resets the module's globals to their start values (program start; tests between cases).
 void initMainGlobals();
 
-class TMain : public QMainWindow, public MarkupHost {
+class TMain : public QMainWindow, public MarkupHost, public EditorHost {
     Q_OBJECT
 public:
     explicit TMain(QWidget *parent = nullptr);
@@ -97,20 +98,35 @@ public:
     QPointer<QWidget> metacaracteres;
 
     // ---- The active editing window --------------------------------------------------------
-    Tedicion *activeEditor() const;
+    Tedicion *activeEditor() const override;
     QList<Tedicion *> editors() const;   // in window-list order
     // Adds a new editing window to the frame and shows it (the creator names and fills it).
-    void addEditor(Tedicion *editor);
+    void addEditor(Tedicion *editor) override;
+
+    // ---- The rest of what the editing windows ask of the frame (EditorHost.h) -------------
+    int nextDocumentNumber() override;
+    // Closing the last editing window turns off what needs a document (lastEditorClosed) and
+    // the history buttons; closing another one leaves the document's buttons on.
+    void editorClosing() override;
+    QSize freeClientArea() const override;
+    QList<QMenu *> menuBarMenus() const override;
+    void setCopyCutEnabled(bool enabled) override;
+    void setHistoryButtons(bool back, bool forward) override;
+    TMediaPlayer *mediaPlayerMade() const override;
+    EditorAppearance editorAppearance() const override;
+    void setEditorFont(const QFont &font) override;
+    void setEditorBackColor(const QColor &color) override;
+    MarkupHost &markupHost() override { return *this; }
 
     // ---- Start, refresh, mode -------------------------------------------------------------
     void FormCreate();
     void inicializa();
     void cargarSetupIni();
-    void actualizaMenuesyBotones();
+    void actualizaMenuesyBotones() override;
     void actualizaMenuesyBotones2();
     void setQuarvel();
     void setStandard();
-    void DisplayHint(const QString &hint);
+    void DisplayHint(const QString &hint) override;
     // The menu bar for the active editing window (its File menu replaces the frame's, its
     // other menus stand between Publication and View).
     void mergeMenus();
@@ -118,13 +134,13 @@ public:
     void lastEditorClosed();
 
     // ---- Commands -------------------------------------------------------------------------
-    void salirClick();
+    void salirClick() override;
     void Cascada1Click();
     void Mosaico1Click();
     void Tilevertical1Click();
     void Ordenarconos1Click();
     void Cycle1Click();
-    void Cerratodas1Click();
+    void Cerratodas1Click() override;
     void Charset();
     void ShowTags();
     void resolution(QObject *sender);
@@ -140,15 +156,15 @@ public:
     // ---- Page opening and recent files ----------------------------------------------------
     // The open-file prompt: the chosen path (case kept) or "cancel".
     QString OPENDia(const QString &filter);
-    void Open1Click();
+    void Open1Click() override;
     // Opens a page file in a new editing window ("cancel" does nothing).
     void OpenHTM(const QString &path);
     // The page opening's steps once the page is in its window: caption and name, the window
     // among the others, menus and buttons, the recent list, the page's folder, the preset size.
     void pageOpened(Tedicion *ed, const QString &path);
     // Puts a page at the top of the recent-files list (not a name holding a line break).
-    void agregaFIleOPen(const QString &path);
-    void recent();
+    void agregaFIleOPen(const QString &path) override;
+    void recent() override;
     void FormPaint();
     void FormCloseQuery();
     // The program's arguments after its own name (the first one is a page to open).
@@ -157,7 +173,7 @@ public:
     // ---- Preview (Preview.cpp) ------------------------------------------------------------
     // The one media player for every editing window's videos and sounds (made when first used).
     TMediaPlayer *MediaPlayer1 = nullptr;
-    TMediaPlayer *mediaPlayer();
+    TMediaPlayer *mediaPlayer() override;
     void displayClick();
     void display2Click();
     void backForButtonClick(QObject *sender);
@@ -165,17 +181,18 @@ public:
 
     // ---- Preferences ----------------------------------------------------------------------
     QAction *Preferences1 = nullptr;   // View > Preferences...
-    void Preferences1Click();
+    void Preferences1Click() override;
     // Applies what "config.ini" in programDir holds (at start); a missing file changes nothing.
     void loadConfigIni();
     void buildPreferencesItem();
 
     // ---- New page -------------------------------------------------------------------------
-    void NewClick();
+    void NewClick() override;
 
     // ---- The host of the builders and the markup windows -----------------------------------
     // The active editing window's source editor is the host's page; the main window owns the
     // dialogs; the folders, the mode, the HTML 3.0 switch and the status panel are the frame's.
+    // The program folder and the editing mode answer the editing window as well.
     EditTarget *target() override;
     void edit(const std::function<void(EditTarget &)> &edits) override;
     QString editingMode() const override;
