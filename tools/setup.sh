@@ -47,6 +47,8 @@ case "$mode" in
     fi
     export QT_QPA_PLATFORM=offscreen
     status=0
+    # The include graph: the folders and the layers form no circle.
+    tools/includes.sh || status=$?
     ctest --test-dir build/test --output-on-failure -j "$jobs" || status=$?
     command -v pulseaudio >/dev/null && pulseaudio --kill >/dev/null 2>&1 || true
     exit $status
