@@ -234,7 +234,7 @@ void makeMain(Child &c, const QString &page)
     if (!page.isEmpty())
         c.main->commandLine = {page};
     recFiles = new TrecFiles(c.main);
-    c.main->metacaracteres = new Tmetacaracteres(c.main);
+    c.main->metacaracteres = new Tmetacaracteres(c.main, c.main);
     c.main->show();
 }
 

@@ -15,7 +15,7 @@ int main(int argc, char **argv)
         auto *main = new TMain;
         main->commandLine = app.arguments().mid(1);
         recFiles = new TrecFiles(main);
-        main->metacaracteres = new Tmetacaracteres(main);
+        main->metacaracteres = new Tmetacaracteres(main, main);
         main->show();
         rc = app.exec();
         delete main;

@@ -35,7 +35,7 @@ case "$mode" in
     ;;
   test)
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVELORIN_TESTS=ON -DVELORIN_SANITIZE=ON -DVELORIN_WERROR=ON
+      -DVELORIN_TESTS=ON -DVELORIN_SANITIZE=ON -DVELORIN_WERROR=ON -DVELORIN_SHARED_CORE=ON
     cmake --build build/test -j "$jobs"
     # Sound plays through a PulseAudio null sink in a private runtime folder.
     export XDG_RUNTIME_DIR
@@ -47,6 +47,8 @@ case "$mode" in
     fi
     export QT_QPA_PLATFORM=offscreen
     status=0
+    # The include graph: the folders and the layers form no circle.
+    tools/includes.sh || status=$?
     ctest --test-dir build/test --output-on-failure -j "$jobs" || status=$?
     command -v pulseaudio >/dev/null && pulseaudio --kill >/dev/null 2>&1 || true
     exit $status

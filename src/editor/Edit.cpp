@@ -1,6 +1,6 @@
 #include "editor/Edit.h"
 
-#include "frame/Mainf.h"
+#include "editor/EditorHost.h"
 #include "platform/Utiles.h"
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
@@ -15,12 +15,10 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QToolButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -83,7 +81,7 @@ void collectActions(const QMenu *menu, QList<QAction *> &out)
 
 } // namespace
 
-Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
+Tedicion::Tedicion(EditorHost *owner) : QMdiSubWindow(nullptr)
 {
     setObjectName(QStringLiteral("edicion"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -121,13 +119,14 @@ Tedicion::Tedicion(TMain *owner) : QMdiSubWindow(nullptr)
     // A large page is rendered while the window goes on painting: the status panel tells how far
     // it got, as it does while a large page opens.
     connect(Viewer, &THTMLViewer::OnLoadProgress, this, [this](int percent) {
-        if (!Main)
+        EditorHost *host = editorHost();
+        if (!host)
             return;
         const QString file = !Viewer->DocumentFile().isEmpty() ? Viewer->DocumentFile() : nombre->text();
         const QString name = file == QLatin1String("nombre") ? QString() : QFileInfo(file).fileName();
-        Main->status->setText(percent >= 100 ? QString()
-                              : name.isEmpty() ? QStringLiteral("Rendering: %1%").arg(percent)
-                                               : QStringLiteral("Rendering %1: %2%").arg(name).arg(percent));
+        host->DisplayHint(percent >= 100 ? QString()
+                          : name.isEmpty() ? QStringLiteral("Rendering: %1%").arg(percent)
+                                           : QStringLiteral("Rendering %1: %2%").arg(name).arg(percent));
     });
     m_stack->addWidget(Memo1);
     m_stack->addWidget(Viewer);
@@ -246,8 +245,15 @@ void Tedicion::buildMenus()
         m->menuAction()->setObjectName(m->objectName());
 
     // Commands of the main window run after this window's own event has finished, since they
-    // may close this window.
-    auto later = [](auto f) { return [f] { QTimer::singleShot(0, Main, [f] { if (Main) guarded(f); }); }; };
+    // may close this window; nothing runs once the frame is gone.
+    auto later = [](void (EditorHost::*command)()) {
+        return [command] {
+            QTimer::singleShot(0, qApp, [command] {
+                if (EditorHost *host = editorHost())
+                    guarded([host, command] { (host->*command)(); });
+            });
+        };
+    };
     connect(Archivo1, &QMenu::aboutToShow, this, [this] { Archivo1Click(); });
     connect(Edicin1, &QMenu::aboutToShow, this, [this] { Edicin1Click(); });
     connect(Nuevo1, &QAction::triggered, this, [this] { guarded([this] { Nuevo1Click(); }); });
@@ -256,10 +262,10 @@ void Tedicion::buildMenus()
     connect(Grabar1, &QAction::triggered, this, [this] { guarded([this] { Grabar1Click(); }); });
     connect(Grabarcomo1, &QAction::triggered, this, [this] { guarded([this] { Grabarcomo1Click(); }); });
     connect(Encrypt1, &QAction::triggered, this, [this] { guarded([this] { Encrypt1Click(); }); });
-    connect(Closeall1, &QAction::triggered, this, later([] { Main->Cerratodas1Click(); }));
+    connect(Closeall1, &QAction::triggered, this, later(&EditorHost::Cerratodas1Click));
     connect(Cerrar1, &QAction::triggered, this, [this] { Cerrar1Click(); });
     connect(Imprimir1, &QAction::triggered, this, [this] { guarded([this] { Imprimir1Click(); }); });
-    connect(Salir1, &QAction::triggered, this, later([] { Main->salirClick(); }));
+    connect(Salir1, &QAction::triggered, this, later(&EditorHost::salirClick));
     connect(Deshacer1, &QAction::triggered, this, [this] { Deshacer1Click(); });
     connect(Pegar1, &QAction::triggered, this, [this] { Pegar1Click(); });
     connect(Copiar1, &QAction::triggered, this, [this] { Copiar1Click(); });
@@ -286,8 +292,8 @@ void Tedicion::buildMenus()
 
 void Tedicion::Preferences1Click()
 {
-    if (Main)
-        Main->Preferences1Click();
+    if (EditorHost *host = editorHost())
+        host->Preferences1Click();
 }
 
 QList<QMenu *> Tedicion::groupMenus() const { return {Edicin1, Style1, Insert1, Table1, Form1}; }
@@ -298,16 +304,14 @@ void Tedicion::setShowsSource(bool source) { m_stack->setCurrentWidget(source ? 
 
 void Tedicion::applyEditorAppearance()
 {
-    QFont f(editorFontName);
-    f.setPointSize(editorFontSize);
-    f.setBold(editorFontStyle.bold);
-    f.setItalic(editorFontStyle.italic);
-    f.setUnderline(editorFontStyle.underline);
-    f.setStrikeOut(editorFontStyle.strikeOut);
-    Memo1->setFont(f);
+    EditorHost *host = editorHost();
+    if (!host)
+        return;
+    const EditorAppearance a = host->editorAppearance();
+    Memo1->setFont(a.font);
     QPalette p = Memo1->palette();
-    p.setColor(QPalette::Text, editorFontColor);
-    p.setColor(QPalette::Base, editorBackColor);
+    p.setColor(QPalette::Text, a.textColor);
+    p.setColor(QPalette::Base, a.backColor);
     Memo1->setPalette(p);
 }
 
@@ -773,11 +777,12 @@ QString characterReferencesNote(int n)
 
 void Tedicion::reportCharacterReferences(const QString &written)
 {
-    if (m_format.encoding != PageFormat::Windows1252 || !Main)
+    EditorHost *host = editorHost();
+    if (m_format.encoding != PageFormat::Windows1252 || !host)
         return;
     const int n = windows1252References(written);
     if (n > 0)
-        Main->status->setText(characterReferencesNote(n));
+        host->DisplayHint(characterReferencesNote(n));
 }
 
 void Tedicion::Grabar1Click()
@@ -807,8 +812,8 @@ void Tedicion::Grabarcomo1Click()
         return;
     const QString chosen = QDir(r.directory).absoluteFilePath(a.path);
     const QString target = a.filterIndex == 2 ? chosen : changeExtension(chosen, QStringLiteral(".htm"));
-    if (Main)
-        Main->agregaFIleOPen(target);
+    if (EditorHost *host = editorHost())
+        host->agregaFIleOPen(target);
     bool wrote = false;
     if (fileReadable(target)) {
         if (Modal::message(QStringLiteral("File exists. Overwrite?"), Modal::Kind::Warning,
@@ -887,15 +892,8 @@ void Tedicion::Encrypt1Click()
 void Tedicion::ajustaVentana()
 {
     setWindowState(Qt::WindowNoState);
-    if (!Main)
-        return;
-    QWidget *client = Main->centralWidget();
-    int h = client->height();
-    for (QWidget *w : {static_cast<QWidget *>(Main->Barra1), static_cast<QWidget *>(Main->Barra2),
-                       static_cast<QWidget *>(Main->status)})
-        if (w && w->isVisible())
-            h -= w->height();
-    setGeometry(0, 0, client->width(), h);
+    if (EditorHost *host = editorHost())
+        setGeometry(QRect(QPoint(0, 0), host->freeClientArea()));
 }
 
 void Tedicion::FormActivate()
@@ -940,20 +938,8 @@ void Tedicion::closeWithoutAsking()
 void Tedicion::FormClose()
 {
     controlMultimedia();
-    if (!Main)
-        return;
-    if (Main->editors().size() <= 1) {
-        Main->lastEditorClosed();
-        // No window is left to go back or forward in.
-        Main->backButton->setEnabled(false);
-        Main->fwdButton->setEnabled(false);
-        return;
-    }
-    for (QToolButton *b : {Main->display, Main->display2, Main->PasteBtn, Main->SaveBtn,
-                           Main->linkAVI, Main->linkHTML, Main->linkPicture})
-        b->setEnabled(true);
-    Main->Preview1->setEnabled(true);
-    Main->SResolution->setEnabled(true);
+    if (EditorHost *host = editorHost())
+        host->editorClosing();
 }
 
 void Tedicion::closeEvent(QCloseEvent *e)
@@ -984,10 +970,9 @@ bool Tedicion::eventFilter(QObject *watched, QEvent *e)
         for (QMenu *m : {Archivo1, Edicin1, Style1, Insert1, Table1, Form1})
             collectActions(m, actions);
         // The frame's menus too (View > Style Tags is Ctrl+Y, the editor's redo key).
-        if (Main)
-            for (QAction *a : Main->menuBar()->actions())
-                if (a->menu() && a->isVisible())
-                    collectActions(a->menu(), actions);
+        if (EditorHost *host = editorHost())
+            for (QMenu *m : host->menuBarMenus())
+                collectActions(m, actions);
         for (QAction *a : std::as_const(actions)) {
             if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
                 e->ignore();
@@ -1054,11 +1039,8 @@ void Tedicion::Seleccionartodo1Click()
 
 void Tedicion::Memo1MouseUp()
 {
-    if (!Main)
-        return;
-    const bool sel = Memo1->textCursor().hasSelection();
-    Main->CopyBtn->setEnabled(sel);
-    Main->CutBtn->setEnabled(sel);
+    if (EditorHost *host = editorHost())
+        host->setCopyCutEnabled(Memo1->textCursor().hasSelection());
 }
 
 void Tedicion::Font()
@@ -1067,13 +1049,8 @@ void Tedicion::Font()
     if (!Modal::font(f, this))
         return;
     Memo1->setFont(f);
-    editorFontName = f.family();
-    if (f.pointSize() > 0)
-        editorFontSize = f.pointSize();
-    editorFontStyle.bold = f.bold();
-    editorFontStyle.italic = f.italic();
-    editorFontStyle.underline = f.underline();
-    editorFontStyle.strikeOut = f.strikeOut();
+    if (EditorHost *host = editorHost())
+        host->setEditorFont(f);
 }
 
 void Tedicion::Colordefondo1Click()
@@ -1087,7 +1064,8 @@ void Tedicion::Colordefondo1Click()
     QPalette wp = palette();
     wp.setColor(QPalette::Window, c);
     setPalette(wp);
-    editorBackColor = c;
+    if (EditorHost *host = editorHost())
+        host->setEditorBackColor(c);
 }
 
 void Tedicion::Imprimir1Click()
@@ -1194,9 +1172,9 @@ void Tedicion::changeCase(bool upper)
     Memo1->setTextCursor(c);
 }
 
-void Tedicion::Nuevo1Click() { if (Main) Main->NewClick(); }
-void Tedicion::Abrir1Click() { if (Main) Main->Open1Click(); }
-void Tedicion::RecentFiles1Click() { if (Main) Main->recent(); }
-void Tedicion::Closeall1Click() { if (Main) Main->Cerratodas1Click(); }
+void Tedicion::Nuevo1Click() { if (EditorHost *host = editorHost()) host->NewClick(); }
+void Tedicion::Abrir1Click() { if (EditorHost *host = editorHost()) host->Open1Click(); }
+void Tedicion::RecentFiles1Click() { if (EditorHost *host = editorHost()) host->recent(); }
+void Tedicion::Closeall1Click() { if (EditorHost *host = editorHost()) host->Cerratodas1Click(); }
 void Tedicion::Cerrar1Click() { close(); }
-void Tedicion::Salir1Click() { if (Main) Main->salirClick(); }
+void Tedicion::Salir1Click() { if (EditorHost *host = editorHost()) host->salirClick(); }

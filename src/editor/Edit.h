@@ -21,9 +21,9 @@ class QThread;
 class QTimer;
 class QToolButton;
 class QVideoWidget;
+class EditorHost;
 class TFindDialog;
 class THTMLViewer;
-class TMain;
 class TReplaceDialog;
 
 // The status text after saving a single-byte page in which n characters were written as
@@ -33,7 +33,9 @@ QString characterReferencesNote(int n);
 class Tedicion : public QMdiSubWindow {
     Q_OBJECT
 public:
-    explicit Tedicion(TMain *owner);
+    // The owner is the frame that makes the window; the window reaches its frame through
+    // editorHost() (EditorHost.h) while the frame lives.
+    explicit Tedicion(EditorHost *owner);
     ~Tedicion() override;
 
     QPlainTextEdit *Memo1 = nullptr;
@@ -65,7 +67,7 @@ public:
     // Shows the source (true) or the rendered page (false).
     void setShowsSource(bool source);
 
-    // Applies the editor appearance globals to Memo1.
+    // Applies the editor appearance new windows start with (the frame's) to Memo1.
     void applyEditorAppearance();
 
     // ---- The page's text and file ----------------------------------------------------------

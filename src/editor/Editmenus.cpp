@@ -1,12 +1,35 @@
 #include "editor/Editmenus.h"
 
 #include "editor/Edit.h"
+#include "editor/EditorHost.h"
 #include "platform/TextFiles.h"
-#include "frame/Mainf.h"
 #include "platform/Utiles.h"
-#include "markup/ActiveEditor.h"
+#include "editor/CommandScope.h"
 #include "editor/Avisform.h"
 #include "markup/BuilderCall.h"
+#include "markup/EditTarget.h"
+#include "markup/MarkupHost.h"
+#include "markup/blocks/Block.h"
+#include "markup/blocks/Linbreak.h"
+#include "markup/blocks/Lines.h"
+#include "markup/blocks/Paragh.h"
+#include "markup/blocks/Prefor.h"
+#include "markup/body/Bodytag.h"
+#include "markup/body/Color.h"
+#include "markup/body/Eimagn.h"
+#include "markup/fonts/Basef.h"
+#include "markup/fonts/Fontenum.h"
+#include "markup/forms/Forma2.h"
+#include "markup/forms/Forma3.h"
+#include "markup/forms/Forma4.h"
+#include "markup/forms/Forma5.h"
+#include "markup/head/Headlink.h"
+#include "markup/head/Headplace.h"
+#include "markup/layout/Forname.h"
+#include "markup/lists/Listopt.h"
+#include "markup/tables/Table2n.h"
+#include "markup/tables/Tablenet.h"
+#include "markup/tables/Taexpnet.h"
 #include "markup/Compose.h"
 #include "markup/body/CopyRule.h"
 #include "markup/forms/Forma1.h"
@@ -23,6 +46,17 @@
 #include <QTextCursor>
 
 const ShiftState menuShift{};
+
+namespace {
+
+// The host the markup menus' builders run over; null while no frame is there.
+MarkupHost *builderHost()
+{
+    EditorHost *host = editorHost();
+    return host ? &host->markupHost() : nullptr;
+}
+
+} // namespace
 
 namespace {
 
@@ -226,8 +260,8 @@ void Tedicion::buildMarkupMenus()
                     CommandScope scope(this);
                     if (r->command.run)
                         r->command.run(*this, argument);
-                    else if (r->builder.run && Main)
-                        r->builder.run(*Main, argument, menuShift);
+                    else if (MarkupHost *host = builderHost(); r->builder.run && host)
+                        r->builder.run(*host, argument, menuShift);
                 });
             });
             break;
@@ -249,27 +283,28 @@ QAction *Tedicion::markupItem(const QString &name) const { return m_markupItems.
 
 void Tedicion::N11Click(const QString &size)
 {
-    if (Main)
-        Main->tagDoble(QStringLiteral("<FONT SIZE=") + size + QLatin1Char('>'), QStringLiteral("</FONT>"));
+    if (MarkupHost *host = builderHost())
+        tagDoble(*host, QStringLiteral("<FONT SIZE=") + size + QLatin1Char('>'), QStringLiteral("</FONT>"));
 }
 
 void Tedicion::H1Click(const QString &level)
 {
-    if (Main)
-        Main->tagHeaders(QStringLiteral("H") + level);
+    if (MarkupHost *host = builderHost())
+        tagHeaders(*host, QStringLiteral("H") + level);
 }
 
 bool Tedicion::Memo1KeyUp(int key, Qt::KeyboardModifiers modifiers)
 {
-    if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier || !Main)
+    MarkupHost *host = builderHost();
+    if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier || !host)
         return false;
     CommandScope scope(this);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        Main->tagParr(menuShift);
+        tagParr(*host, menuShift);
         return true;
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {
-        Main->tagA(QStringLiteral("H") + QChar(u'0' + (key - Qt::Key_0)));
+        tagA(*host, QStringLiteral("H") + QChar(u'0' + (key - Qt::Key_0)));
         return true;
     }
     return false;
@@ -291,7 +326,8 @@ void Tedicion::Nonbreakspace1Click() { insertAtSelectionStart(QStringLiteral("&n
 // relative to the page's folder when it lies inside it, as every chooser of a linked file names it.
 static QString linkPath(const QString &path, const Tedicion &page)
 {
-    if (styleMode == QLatin1String("quarvel"))
+    const EditorHost *host = editorHost();
+    if (host && host->editingMode() == QLatin1String("quarvel"))
         return QFileInfo(path).fileName();
     return pageRelativeName(path, pageFolderOf(page.nombre->text()));
 }
@@ -299,21 +335,23 @@ static QString linkPath(const QString &path, const Tedicion &page)
 void Tedicion::Linkwithsound1Click()
 {
     const QString path = Modal::openFilePrompt(QStringLiteral("Sounds (*.wav;*.mid)|*.wav;*.mid"), this);
-    if (path == QLatin1String("cancel") || !Main)
+    MarkupHost *host = builderHost();
+    if (path == QLatin1String("cancel") || !host)
         return;
-    Main->tagDoble(QStringLiteral("<A HREF=\"") + attributeText(linkPath(path, *this)) + QStringLiteral("\">"),
-                   QStringLiteral("</A>"));
+    tagDoble(*host, QStringLiteral("<A HREF=\"") + attributeText(linkPath(path, *this)) + QStringLiteral("\">"),
+             QStringLiteral("</A>"));
 }
 
 void Tedicion::AVILink1Click()
 {
     const QString path = Modal::openFilePrompt(QStringLiteral("Video AVI (*.avi)|*.avi"), this);
-    if (path == QLatin1String("cancel") || !Main)
+    MarkupHost *host = builderHost();
+    if (path == QLatin1String("cancel") || !host)
         return;
     TaviFORM dialog(this);
     if (!runModal(dialog))
         return;
-    Main->tagDoble(aviLinkOpening(aviLinkPrefix, linkPath(path, *this)), QStringLiteral("</A>"));
+    tagDoble(*host, aviLinkOpening(aviLinkPrefix, linkPath(path, *this)), QStringLiteral("</A>"));
 }
 
 void Tedicion::Popup1Click()
@@ -350,23 +388,30 @@ void Tedicion::Textfile1Click()
     insertAtSelectionStart(decodePage(bytes).text);
 }
 
+void Tedicion::Typespecs1Click()
+{
+    CommandScope scope(this);
+    MemoTarget target(Memo1);
+    runTypeSpecs(this, target);
+}
+
 void Tedicion::Color1Click()
 {
-    if (Main)
-        Main->Colors(MemoTarget(Memo1).selText());
+    if (MarkupHost *host = builderHost())
+        Colors(*host, MemoTarget(Memo1).selText());
 }
 
 void Tedicion::Picture1Click()
 {
     // The image builder sets documentDir from this page's stored path itself.
-    if (Main)
-        Main->imagenNetscape(menuShift, QStringLiteral("V"));
+    if (MarkupHost *host = builderHost())
+        imagenNetscape(*host, menuShift, QStringLiteral("V"));
 }
 
 void Tedicion::ImageColorSound1Click()
 {
     // The body builder sets documentDir from this page's stored path and refuses a page that
     // was never saved.
-    if (Main)
-        Main->tagBody(QStringLiteral("M"));
+    if (MarkupHost *host = builderHost())
+        tagBody(*host, QStringLiteral("M"));
 }

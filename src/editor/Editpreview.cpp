@@ -1,9 +1,10 @@
 // The editing window's rendered page: the covered-link status, the link dispatch, pop-up texts,
 // the page of a submitted form, the history buttons, and the playback of videos and sounds.
-#include "editor/Editpreview.h"
-
 #include "editor/Edit.h"
-#include "frame/Mainf.h"
+
+#include "editor/EditorHost.h"
+#include "editor/LinkTargets.h"
+#include "editor/VideoSlider.h"
 #include "platform/Utiles.h"
 #include "platform/Application.h"
 #include "platform/HelpEngine.h"
@@ -29,177 +30,13 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 
-// ---- Pure parts --------------------------------------------------------------------------
-
-namespace {
-
-int aviNumber(const QString &text, int fallback)
-{
-    if (text.isEmpty())
-        return fallback;
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok)
-        throw ProgramError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return n;
-}
-
-} // namespace
-
-AviTarget parseAviTarget(const QString &target)
-{
-    AviTarget t;
-    QString rest = target;
-    int *numbers[] = {&t.left, &t.top, &t.width, &t.height};
-    const int defaults[] = {100, 100, 320, 240};
-    for (int i = 0; i < 4; ++i) {
-        const qsizetype comma = rest.indexOf(QLatin1Char(','));
-        // Without a comma the number is missing and the text stays for the file name.
-        const QString piece = comma >= 0 ? rest.left(comma).trimmed() : QString();
-        if (comma >= 0)
-            rest = rest.mid(comma + 1);
-        *numbers[i] = aviNumber(piece, defaults[i]);
-    }
-    t.fileName = rest.trimmed();
-    return t;
-}
-
-LinkKind analyseLink(const QString &target)
-{
-    LinkKind k;
-    const QString upper = target.toUpper();
-    const qsizetype colon = target.indexOf(QLatin1Char(':'));
-    // Only a target that begins with "FILE:" is a local file by its scheme.
-    k.localFile = colon < 0 || colon <= 1 || upper.startsWith(QLatin1String("FILE:"));
-    if (k.localFile) {
-        k.path = target;
-        const qsizetype blank = k.path.indexOf(QLatin1Char(' '));
-        if (blank >= 0) {
-            k.parameters = k.path.mid(blank);
-            k.path = k.path.left(blank);
-        }
-    }
-    const qsizetype sep = qMax(qMax(target.lastIndexOf(QLatin1Char('\\')), target.lastIndexOf(QLatin1Char('/'))),
-                               target.lastIndexOf(QLatin1Char(':')));
-    const qsizetype dot = target.lastIndexOf(QLatin1Char('.'));
-    if (dot > sep)
-        k.extension = upper.mid(dot);
-    k.mentionsProgram = k.localFile && upper.contains(QLatin1String(".EXE"));
-    k.program = k.localFile && k.path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
-    k.popup = upper.endsWith(QLatin1String(".POP"));
-    k.print = upper == QLatin1String("PRINTFORM");
-    return k;
-}
-
-ProgramStart programStart(const QString &target, const LinkKind &link, const QString &pageFolder)
-{
-    ProgramStart start;
-    const auto refuse = [&](const QString &why) {
-        start.refusal = QStringLiteral("The program of the link \"%1\" was not started: %2.").arg(target, why);
-        return start;
-    };
-    if (!link.program)
-        return refuse(QStringLiteral("only a program whose name, before its parameters, ends in .exe is started"));
-    if (pageFolder.isEmpty())
-        return refuse(QStringLiteral("the page has not been saved, so it has no folder to hold programs"));
-    const QString folder = QFileInfo(pageFolder).canonicalFilePath();
-    if (folder.isEmpty())
-        return refuse(QStringLiteral("the page's folder cannot be found"));
-    // The link's path as a file name: "file:" forms and backslashes as the viewer reads them.
-    QString name = link.path;
-    if (name.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        name = name.mid(5);
-        if (name.startsWith(QLatin1String("///")))
-            name = name.mid(2);
-        else if (name.startsWith(QLatin1String("//")))
-            name = name.mid(1);
-    }
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
-    const QString inside = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    // Judged on the name first, then on the real path (links followed).
-    if (!path.startsWith(inside))
-        return refuse(QStringLiteral("it does not lie in the page's folder"));
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refuse(QStringLiteral("there is no such file in the page's folder"));
-    const QString real = info.canonicalFilePath();
-    if (real.isEmpty() || !real.startsWith(inside))
-        return refuse(QStringLiteral("it does not lie in the page's folder"));
-    if (!info.isFile() || !info.isExecutable())
-        return refuse(QStringLiteral("it is not a program file that may be run"));
-    start.program = real;
-    start.arguments = QProcess::splitCommand(link.parameters.trimmed());
-    return start;
-}
-
-QString popupText(const QString &target) { return target.left(qMax<qsizetype>(0, target.size() - 4)); }
-
-SoundLink soundLink(const QString &target)
-{
-    SoundLink s;
-    const qsizetype eq = target.indexOf(QLatin1Char('='));
-    QString value = eq >= 0 ? target.mid(eq + 1) : target;
-    const qsizetype loop = value.indexOf(QLatin1String("LOOP=INFINITE"), 0, Qt::CaseInsensitive);
-    if (eq >= 0 && loop >= 0) {
-        s.loop = true;
-        value = value.left(loop);
-    }
-    value = value.trimmed();
-    if (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\'')))
-        value.remove(0, 1);
-    if (value.endsWith(QLatin1Char('"')) || value.endsWith(QLatin1Char('\'')))
-        value.chop(1);
-    s.fileName = value.trimmed();
-    return s;
-}
-
-QStringList composeFormResults(const QString &action, const QStringList &entries)
-{
-    QStringList lines;
-    lines << QStringLiteral("<center><h1>") + escapeHtml(action)
-                 + QStringLiteral("</h1><TABLE BORDER=2 CELLSPACING=3>");
-    for (const QString &e : entries)
-        lines << QStringLiteral("<tr><td>") + escapeHtml(e) + QStringLiteral("</td></tr>");
-    lines << QStringLiteral("<tr><td align=center colspan=2><h3><A HREF=\"PrintForm\">Print</A></h3></td></tr>");
-    lines << QStringLiteral("</table></center>");
-    return lines;
-}
-
-int progressPercent(qint64 position, qint64 length)
-{
-    if (position == 0 || length == 0)
-        return 0;
-    const int p = nearestInt(100.0 * double(position) / double(length));
-    return p < 0 || p > 100 ? 0 : p;
-}
-
-int thumbLeftFor(int percent, int sliderWidth, int thumbWidth)
-{
-    return nearestInt(double(sliderWidth - thumbWidth) / 100.0 * percent);
-}
-
-SeekValues seekValues(int thumbLeft, int sliderWidth, int thumbWidth, qint64 length)
-{
-    SeekValues v;
-    const int track = sliderWidth - thumbWidth;
-    // A track no wider than the thumb has nowhere to seek: the start.
-    const double q = track > 0 ? 100.0 * thumbLeft / track : 0.0;
-    v.position = qMin<qint64>(length, 10 * qint64(nearestInt(q * double(length) / 1000.0)));
-    if (q == 1.0)
-        v.position = 0;
-    v.percent = q < 0 ? 0 : nearestInt(q);
-    return v;
-}
-
-// ---- The window's parts ------------------------------------------------------------------
-
 namespace {
 
 // The shared player when it exists (asking whether a window owns it makes none).
 TMediaPlayer *sharedPlayer()
 {
-    return Main ? Main->MediaPlayer1 : nullptr;
+    EditorHost *host = editorHost();
+    return host ? host->mediaPlayerMade() : nullptr;
 }
 
 // A key released anywhere in the window reaches the window before the control that has the
@@ -440,8 +277,8 @@ void Tedicion::buildPreviewParts()
 
 void Tedicion::ViewerHotSpotCovered(const QString &target)
 {
-    if (Main)
-        Main->status->setText(target);
+    if (EditorHost *host = editorHost())
+        host->DisplayHint(target);
 }
 
 void Tedicion::ViewerHotSpotClick(const QString &target, bool *handled)
@@ -472,7 +309,8 @@ void Tedicion::ViewerHotSpotClick(const QString &target, bool *handled)
     }
     if (k.extension == QLatin1String(".HLP")) {
         *handled = true;
-        HelpEngine::showContents(Viewer->ExpandLinkPath(target), programDir);
+        EditorHost *host = editorHost();
+        HelpEngine::showContents(Viewer->ExpandLinkPath(target), host ? host->programFolder() : QString());
     }
     if (k.extension == QLatin1String(".AVI")) {
         *handled = true;
@@ -524,15 +362,15 @@ void Tedicion::ViewerHistoryChange()
 
 void Tedicion::historyButtons()
 {
-    if (!Main || Main->activeEditor() != this)
+    EditorHost *host = editorHost();
+    if (!host || host->activeEditor() != this)
         return;
     const bool rendered = !showsSource();
     const int index = Viewer->HistoryItemIndex();
     const int count = int(Viewer->HistoryFiles().size());
-    Main->fwdButton->setEnabled(rendered && index > 0);
     // Back from the oldest entry returns to the page's own file, when there is one.
-    Main->backButton->setEnabled(rendered && (index + 1 < count
-                                              || (index + 1 == count && !historyStartFile().isEmpty())));
+    host->setHistoryButtons(rendered && (index + 1 < count || (index + 1 == count && !historyStartFile().isEmpty())),
+                            rendered && index > 0);
 }
 
 QString Tedicion::historyStartFile() const
@@ -544,18 +382,18 @@ QString Tedicion::historyStartFile() const
 void Tedicion::ViewerFormSubmit(const QString &action, const QString &method, const QStringList &results)
 {
     Q_UNUSED(method);
-    if (!Main)
+    EditorHost *host = editorHost();
+    if (!host)
         return;
     // A window of the main window: closing the submitting window leaves it open.
-    auto *ed = new Tedicion(Main);
-    ++documentCounter;
-    ed->setObjectName(QStringLiteral("FormSubmit%1").arg(documentCounter));
+    auto *ed = new Tedicion(host);
+    ed->setObjectName(QStringLiteral("FormSubmit%1").arg(host->nextDocumentNumber()));
     ed->Viewer->LoadDocumentLines(composeFormResults(action, results));
     ed->setShowsSource(false);
     ed->setWindowTitle(action);
-    Main->addEditor(ed);
+    host->addEditor(ed);
     ed->Viewer->viewport()->update();
-    Main->actualizaMenuesyBotones();
+    host->actualizaMenuesyBotones();
 }
 
 // ---- Video and sound ---------------------------------------------------------------------
@@ -568,7 +406,8 @@ bool Tedicion::ownsPlayer() const
 
 void Tedicion::claimPlayer()
 {
-    TMediaPlayer *p = Main ? Main->mediaPlayer() : nullptr;
+    EditorHost *host = editorHost();
+    TMediaPlayer *p = host ? host->mediaPlayer() : nullptr;
     if (!p)
         return;
     if (auto *other = qobject_cast<Tedicion *>(p->owner()); other && other != this)

@@ -2,7 +2,7 @@
 
 #include "editor/Edit.h"
 #include "platform/Utiles.h"
-#include "markup/ActiveEditor.h"
+#include "editor/CommandScope.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"
 

@@ -1,11 +1,17 @@
 #include "frame/Mainf.h"
 
+#include "editor/CommandScope.h"
 #include "editor/Edit.h"
 #include "frame/Prefs.h"
 #include "frame/Recent.h"
 #include "platform/Icons.h"
 #include "frame/Present.h"
 #include "platform/Utiles.h"
+#include "markup/CommandTable.h"
+#include "markup/Maintags.h"
+#include "markup/body/CopyRule.h"
+#include "markup/head/Dtd.h"
+#include "markup/head/Headlink.h"
 #include "markup/tables/Taexpnet.h"
 #include "frame/Tags.h"
 #include "platform/Application.h"
@@ -153,6 +159,7 @@ using Menus::item;
 TMain::TMain(QWidget *parent) : QMainWindow(parent)
 {
     Main = this;
+    setEditorHost(this);
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Velorin HTML 1.4"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -240,6 +247,8 @@ TMain::~TMain()
     commandNames.clear();
     if (Main == this)
         Main = nullptr;
+    if (editorHost() == this)
+        setEditorHost(nullptr);
 }
 
 void TMain::buildMenus()
@@ -482,6 +491,81 @@ void TMain::addEditor(Tedicion *editor)
     mdiArea->setActiveSubWindow(editor);
     mergeMenus();
 }
+
+// ---- What the editing windows ask of the frame -------------------------------------------
+
+int TMain::nextDocumentNumber() { return ++documentCounter; }
+
+void TMain::editorClosing()
+{
+    if (editors().size() <= 1) {
+        lastEditorClosed();
+        // No window is left to go back or forward in.
+        backButton->setEnabled(false);
+        fwdButton->setEnabled(false);
+        return;
+    }
+    for (QToolButton *b : {display, display2, PasteBtn, SaveBtn, linkAVI, linkHTML, linkPicture})
+        b->setEnabled(true);
+    Preview1->setEnabled(true);
+    SResolution->setEnabled(true);
+}
+
+QSize TMain::freeClientArea() const
+{
+    const QWidget *client = centralWidget();
+    int h = client->height();
+    for (const QWidget *w : {static_cast<const QWidget *>(Barra1), static_cast<const QWidget *>(Barra2),
+                             static_cast<const QWidget *>(status)})
+        if (w && w->isVisible())
+            h -= w->height();
+    return QSize(client->width(), h);
+}
+
+QList<QMenu *> TMain::menuBarMenus() const
+{
+    QList<QMenu *> menus;
+    for (QAction *a : menuBar()->actions())
+        if (a->menu() && a->isVisible())
+            menus << a->menu();
+    return menus;
+}
+
+void TMain::setCopyCutEnabled(bool enabled)
+{
+    CopyBtn->setEnabled(enabled);
+    CutBtn->setEnabled(enabled);
+}
+
+void TMain::setHistoryButtons(bool back, bool forward)
+{
+    fwdButton->setEnabled(forward);
+    backButton->setEnabled(back);
+}
+
+EditorAppearance TMain::editorAppearance() const
+{
+    QFont f(editorFontName);
+    f.setPointSize(editorFontSize);
+    f.setBold(editorFontStyle.bold);
+    f.setItalic(editorFontStyle.italic);
+    f.setUnderline(editorFontStyle.underline);
+    f.setStrikeOut(editorFontStyle.strikeOut);
+    return {f, editorFontColor, editorBackColor};
+}
+
+void TMain::setEditorFont(const QFont &f)
+{
+    editorFontName = f.family();
+    if (f.pointSize() > 0)
+        editorFontSize = f.pointSize();
+    editorFontStyle.bold = f.bold();
+    editorFontStyle.italic = f.italic();
+    editorFontStyle.underline = f.underline();
+    editorFontStyle.strikeOut = f.strikeOut();
+}
+
+void TMain::setEditorBackColor(const QColor &color) { editorBackColor = color; }
 
 void TMain::mergeMenus()
 {
@@ -1025,9 +1109,96 @@ void TMain::NewClick()
     ed->nombre->setText(name);
     addEditor(ed);
     // New pages get no document-type line.
-    writeHTML(QString());
+    writeHTML(*this, QString());
     ++documentCounter;
     actualizaMenuesyBotones();
     ed->applyEditorAppearance();
     resolution(this);
+}
+
+// ---- The host of the builders and the markup windows ---------------------------------------
+
+namespace {
+
+// Runs f on the active editing window's source editor, as one step for Undo; does nothing
+// while no editing window is open.
+template <typename F>
+void onActiveEditor(TMain *main, F &&f)
+{
+    Tedicion *ed = main->activeEditor();
+    if (!ed)
+        return;
+    CommandScope scope(ed);
+    MemoTarget target(ed->Memo1);
+    f(target);
+}
+
+} // namespace
+
+EditTarget *TMain::target()
+{
+    Tedicion *ed = activeEditor();
+    if (!ed)
+        return nullptr;
+    m_target.emplace(ed->Memo1);
+    return &*m_target;
+}
+
+void TMain::edit(const std::function<void(EditTarget &)> &edits)
+{
+    onActiveEditor(this, edits);
+}
+
+QString TMain::editingMode() const { return styleMode; }
+
+bool TMain::HTML3Enabled(const ShiftState &shift)
+{
+    const Html3Decision d = html3Decision(shift, ctrlShowsHtml3, styleMode);
+    if (d.showHint)
+        status->setText(html3Hint);
+    return d.enabled;
+}
+
+QWidget *TMain::dialogOwner() { return this; }
+
+QString TMain::pageFolder() const
+{
+    Tedicion *ed = activeEditor();
+    return ed ? pageFolderOf(ed->nombre->text()) : QString();
+}
+
+void TMain::setDocumentDir(const QString &folder) { documentDir = folder; }
+
+QString TMain::programFolder() const { return programDir; }
+
+QString TMain::statusText() const { return status->text(); }
+
+void TMain::setStatusText(const QString &text) { status->setText(text); }
+
+// ---- Dispatch ----------------------------------------------------------------------------
+
+void TMain::comandos(QObject *sender, const QString &caption, const ShiftState &shift)
+{
+    Q_UNUSED(sender);
+    activateWindow();
+    const QString name = trimSpaces(caption);
+    setWindowTitle(name);
+    const int code = commandCodeFor(commandNames, commandCodes, name);
+    Tedicion *ed = activeEditor();
+    if (!ed)
+        return;
+    // The snapshot comes first, for every caption: Undo goes back to the text before the row.
+    ed->Memo1Change();
+    if (code < 1 || code > 99)
+        return;
+    const CommandRow *row = commandRow(code);
+    if (!row || !row->builder.run)
+        return;
+    CommandScope scope(ed);
+    runBuilderRef(*this, row->builder, row->argument, shift);
+}
+
+void TMain::llenarRel()
+{
+    Memo1->setPlainText(relationNames().join(QLatin1Char('\n')));
 }

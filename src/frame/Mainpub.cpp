@@ -1,7 +1,7 @@
 // The main window's Publication menu.
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
-#include "markup/ActiveEditor.h"
+#include "editor/CommandScope.h"
 #include "platform/Application.h"
 #include "frame/Compila.h"
 #include "publish/Pubindex.h"

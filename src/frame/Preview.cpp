@@ -47,6 +47,8 @@ TMediaPlayer *TMain::mediaPlayer()
     return MediaPlayer1;
 }
 
+TMediaPlayer *TMain::mediaPlayerMade() const { return MediaPlayer1; }
+
 void TMain::wirePreviewCommands()
 {
     connect(display, &QToolButton::clicked, this, [this] { guarded([this] { displayClick(); }); });

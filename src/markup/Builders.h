@@ -1,15 +1,15 @@
-// What a row of a command table runs: a builder of the main window and the argument the table
-// gives it. The palette's command table and the editing window's markup menus are tables of
+// What a row of a command table runs: a builder over the host and the argument the table gives
+// it. The palette's command table and the editing window's markup menus are tables of
 // rows that carry one of these; the dispatcher runs it without knowing which builder it is.
 #pragma once
 
 #include <QString>
 
-class TMain;
+class MarkupHost;
 class Tedicion;
 struct ShiftState;
 
-using BuildFn = void (*)(TMain &main, const QString &argument, const ShiftState &shift);
+using BuildFn = void (*)(MarkupHost &host, const QString &argument, const ShiftState &shift);
 
 struct BuilderRef {
     BuildFn run;          // null for a menu row that runs a command of its window instead
@@ -25,7 +25,7 @@ struct EditorCommandRef {
 };
 
 // One entry of a markup menu: the same kind of row as the palette's, built by one loop. An item
-// runs a builder of the main window (with the menus' empty shift state) or a command of its
+// runs a builder (over the main window, with the menus' empty shift state) or a command of its
 // editing window, with the row's argument.
 struct MenuCommandRow {
     enum Kind { Item, Submenu, Separator } kind;
@@ -40,5 +40,5 @@ struct MenuCommandRow {
 };
 
 // Runs the builder with its argument; does nothing for a row without one.
-void runBuilderRef(TMain &main, const BuilderRef &builder, const char *argument,
+void runBuilderRef(MarkupHost &host, const BuilderRef &builder, const char *argument,
                    const ShiftState &shift);

@@ -1,7 +1,40 @@
 #include "markup/CommandTable.h"
 
-#include "frame/Mainf.h"
 #include "markup/BuilderCall.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
+#include "markup/blocks/Block.h"
+#include "markup/blocks/Hrule.h"
+#include "markup/blocks/Linbreak.h"
+#include "markup/blocks/Lines.h"
+#include "markup/blocks/Paragh.h"
+#include "markup/blocks/Prefor.h"
+#include "markup/body/Bodytag.h"
+#include "markup/body/Color.h"
+#include "markup/body/Eimagn.h"
+#include "markup/fonts/Basef.h"
+#include "markup/forms/Forma1.h"
+#include "markup/forms/Forma2.h"
+#include "markup/forms/Forma3.h"
+#include "markup/forms/Forma4.h"
+#include "markup/forms/Forma5.h"
+#include "markup/head/Dtd.h"
+#include "markup/head/Headlink.h"
+#include "markup/head/Headplace.h"
+#include "markup/layout/Divis.h"
+#include "markup/layout/Figur.h"
+#include "markup/layout/Forname.h"
+#include "markup/layout/Idla.h"
+#include "markup/layout/Notita.h"
+#include "markup/layout/Overlay.h"
+#include "markup/layout/Tabus.h"
+#include "markup/lists/Ellisn.h"
+#include "markup/lists/Listnet.h"
+#include "markup/lists/Listopt.h"
+#include "markup/tables/Tabla.h"
+#include "markup/tables/Table2n.h"
+#include "markup/tables/Tablenet.h"
+#include "markup/tables/Taexpnet.h"
 
 // ---- The command table -------------------------------------------------------------------
 
@@ -112,11 +145,11 @@ const QList<CommandRow> &commandTable()
     return rows;
 }
 
-void runBuilderRef(TMain &main, const BuilderRef &builder, const char *argument,
+void runBuilderRef(MarkupHost &host, const BuilderRef &builder, const char *argument,
                    const ShiftState &shift)
 {
     if (builder.run)
-        builder.run(main, QString::fromLatin1(argument), shift);
+        builder.run(host, QString::fromLatin1(argument), shift);
 }
 
 const CommandRow *commandRow(int code)

@@ -1,19 +1,9 @@
-// The insertion routines, the dispatcher and the builders of the main window.
+// The insertion routines, over an editing target and over a host.
 #include "markup/Maintags.h"
 
-#include "editor/Edit.h"
-#include "markup/ActiveEditor.h"
-#include "frame/Mainf.h"
-#include "platform/Utiles.h"
-#include "markup/head/Dtd.h"
 #include "markup/EditTarget.h"
-#include "markup/head/Pagerole.h"
-#include "platform/Modal.h"
-#include "markup/CommandTable.h"
-
-#include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
+#include "markup/MarkupHost.h"
+#include "platform/Utiles.h"
 
 // ---- Plain routines ----------------------------------------------------------------------
 
@@ -125,122 +115,37 @@ Html3Decision html3Decision(const ShiftState &shift, bool ctrlShows, const QStri
     return {answer, !answer};
 }
 
-// ---- The main window's routines ----------------------------------------------------------
+// ---- On the host's page -----------------------------------------------------------------
 
-void TMain::tagDoble(const QString &opening, const QString &closing)
+void tagDoble(MarkupHost &host, const QString &opening, const QString &closing)
 {
-    onActiveEditor(this, [&](EditTarget &t) { ::tagDoble(t, opening, closing); });
+    host.edit([&](EditTarget &t) { tagDoble(t, opening, closing); });
 }
 
-void TMain::tagA(const QString &name)
+void tagA(MarkupHost &host, const QString &name)
 {
-    onActiveEditor(this, [&](EditTarget &t) { ::tagA(t, name); });
+    host.edit([&](EditTarget &t) { tagA(t, name); });
 }
 
-void TMain::tagB(const QString &name)
+void tagB(MarkupHost &host, const QString &name)
 {
-    onActiveEditor(this, [&](EditTarget &t) { ::tagB(t, name); });
+    host.edit([&](EditTarget &t) { tagB(t, name); });
 }
 
-void TMain::tagt(const QString &text)
+void tagt(MarkupHost &host, const QString &text)
 {
-    onActiveEditor(this, [&](EditTarget &t) { ::tagt(t, text); });
+    host.edit([&](EditTarget &t) { tagt(t, text); });
 }
 
-void TMain::tagSimpleRet(const QString &name, bool withBreak)
+void tagSimpleRet(MarkupHost &host, const QString &name, bool withBreak)
 {
-    onActiveEditor(this, [&](EditTarget &t) { ::tagSimpleRet(t, name, withBreak); });
+    host.edit([&](EditTarget &t) { tagSimpleRet(t, name, withBreak); });
 }
 
-void TMain::tagSimples(const QString &name)
+void tagSimples(MarkupHost &host, const QString &name)
 {
-    onActiveEditor(this, [&](EditTarget &t) {
-        if (::tagSimples(t, name))
-            status->setText(QString::fromLatin1(selectListItemsHint));
-    });
-}
-
-bool TMain::HTML3Enabled(const ShiftState &shift)
-{
-    const Html3Decision d = html3Decision(shift, ctrlShowsHtml3, styleMode);
-    if (d.showHint)
-        status->setText(html3Hint);
-    return d.enabled;
-}
-
-// ---- Dispatch ----------------------------------------------------------------------------
-
-void TMain::comandos(QObject *sender, const QString &caption, const ShiftState &shift)
-{
-    Q_UNUSED(sender);
-    activateWindow();
-    const QString name = trimSpaces(caption);
-    setWindowTitle(name);
-    const int code = commandCodeFor(commandNames, commandCodes, name);
-    Tedicion *ed = activeEditor();
-    if (!ed)
-        return;
-    // The snapshot comes first, for every caption: Undo goes back to the text before the row.
-    ed->Memo1Change();
-    if (code < 1 || code > 99)
-        return;
-    const CommandRow *row = commandRow(code);
-    if (!row || !row->builder.run)
-        return;
-    CommandScope scope(ed);
-    runBuilderRef(*this, row->builder, row->argument, shift);
-}
-
-// ---- Document skeleton -------------------------------------------------------------------
-
-// The document-type line the user picks; empty when the dialog was not confirmed.
-static QString askDocumentType(TMain *main)
-{
-    TFDTD dialog(main);
-    if (!runModal(dialog))
-        return {};
-    return documentTypeLine(dialog.level());
-}
-
-QString TMain::tagDTD()
-{
-    if (!activeEditor())
-        return QStringLiteral("cancel");
-    const QString line = askDocumentType(this);
-    if (line.isEmpty())
-        return QStringLiteral("cancel");
-    onActiveEditor(this, [&](EditTarget &t) { putDocumentType(t, line); });
-    return line.mid(3, 1);
-}
-
-void TMain::tagStandard()
-{
-    if (!activeEditor())
-        return;
-    // The page is rebuilt only once the type is confirmed: Cancel leaves text and caret as
-    // they were.
-    const QString line = askDocumentType(this);
-    if (line.isEmpty())
-        return;
-    onActiveEditor(this, [&](EditTarget &t) { putInStandardFrame(t, line); });
-}
-
-void TMain::writeHTML(const QString &level)
-{
-    onActiveEditor(this, [&](EditTarget &t) {
-        const QString docType = documentTypeLine(level);
-        if (!docType.isEmpty())
-            t.appendLine(docType);
-        QString html = htmlStartLine({});
-        QString body = bodyStartLine({});
-        if (level == QLatin1String("3") || level == QLatin1String("N")) {
-            Tspecs specs(this);
-            if (!runModal(specs))
-                return;
-            const SpecsFields f = specs.fields();
-            html = htmlStartLine(f.role);
-            body = bodyStartLine(f.backgroundImage);
-        }
-        appendSkeleton(t, html, body);
+    host.edit([&](EditTarget &t) {
+        if (tagSimples(t, name))
+            host.setStatusText(QString::fromLatin1(selectListItemsHint));
     });
 }

@@ -1,12 +1,13 @@
-// The insertion routines as plain functions over an editing target, and the switch that tells
-// a builder whether to offer the HTML 3.0 variant of its element. TMain's routines of the same
-// names (Mainf.h) run these on the active editing window's source editor.
+// The insertion routines as plain functions over an editing target, the same routines over a
+// host (they act on its active page, each call one step for Undo), and the switch that tells a
+// builder whether to offer the HTML 3.0 variant of its element.
 #pragma once
 
 #include <Qt>
 #include <QString>
 
 class EditTarget;
+class MarkupHost;
 
 // The modifier keys and mouse buttons that came with a command: the palette passes those of
 // its mouse release, the editing window's menus none.
@@ -41,6 +42,15 @@ bool tagSimples(EditTarget &t, const QString &name);
 // The selected text with "<name>" in front of every line; a final line break stays the last
 // character and makes no line of its own.
 QString prefixLines(const QString &selected, const QString &name, int *lineCount = nullptr);
+
+// The routines on the host's active page; nothing happens while no page is open. tagSimples
+// shows its hint in the host's status panel.
+void tagDoble(MarkupHost &host, const QString &opening, const QString &closing);
+void tagA(MarkupHost &host, const QString &name);
+void tagB(MarkupHost &host, const QString &name);
+void tagt(MarkupHost &host, const QString &text);
+void tagSimpleRet(MarkupHost &host, const QString &name, bool withBreak);
+void tagSimples(MarkupHost &host, const QString &name);
 
 struct Html3Decision {
     bool enabled = false;   // offer the HTML 3.0 variant

@@ -80,11 +80,11 @@ private slots:
         shown(main, QStringLiteral("Velorin HTML 1.4"));
         shown(TablaExpNet, QStringLiteral("Table Expert"));
         shown(recFiles, QStringLiteral("Recent Files"));
-        auto *charset = new Tmetacaracteres(main);
+        auto *charset = new Tmetacaracteres(main, main);
         shown(charset, QStringLiteral("Character set"));
         auto *palette = new Testilos(main);
         shown(palette, QStringLiteral("Tags"));
-        TTablaNet table(main);
+        TTablaNet table(main, styleMode);
         shown(&table, QStringLiteral("Table"));
         TFindDialog find(main);
         shown(&find, QStringLiteral("Find"));

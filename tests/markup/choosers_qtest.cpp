@@ -11,6 +11,7 @@
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "markup/Maintags.h"
+#include "markup/head/Headplace.h"
 
 #include <QAction>
 #include <QDir>
@@ -103,7 +104,7 @@ private slots:
             });
         }
         if (command == QLatin1String("LINK") || command == QLatin1String("BASE"))
-            main->tagHeader(command, {});
+            tagHeader(*main, command, {});
         else
             ed->markupItem(command)->trigger();
 

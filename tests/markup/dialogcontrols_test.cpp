@@ -12,6 +12,8 @@
 #include "TestFiles.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
+#include "markup/blocks/Block.h"
+#include "markup/head/Dtd.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -218,7 +220,7 @@ QList<DialogCase> documentAndHead()
                        ok("R2", {{"R3", true}, {"R2", true}}, QString(dtd2) + "\n"),
                        ok("R3", {{"R3", true}}, QString(dtd3) + "\n"),
                        ok("RN", {{"RN", true}}, QString(dtdN) + "\n")}};
-    out << DialogCase{"PageRole", "standard", call([](TMain &m) { m.writeHTML("3"); }), "specs", "Role and Background",
+    out << DialogCase{"PageRole", "standard", call([](TMain &m) { writeHTML(m, "3"); }), "specs", "Role and Background",
                       {{"Erole", "Role:"}, {"EBImage", "Background image"}, {"Sbullet", nullptr, "Select image file"}},
                       {ok("role and image", {{"Erole", " TOC "}, {"EBImage", " back.gif "}},
                           QString(dtd3) + "\n<HTML ROLE=\"TOC\">\n<HEAD>\n<TITLE>Put your title here</TITLE>\n</HEAD>\n"
@@ -405,7 +407,7 @@ QList<DialogCase> blocks()
         d.fills << ok("nothing", {}, "<ADDRESS></ADDRESS>");
         out << d;
         // The block quotation has no palette row: its builder is run as the menu item runs it.
-        DialogCase bq{"Blockquote3", "standard", call([](TMain &m) { m.tagBQ(ShiftState::of(Qt::ControlModifier)); }),
+        DialogCase bq{"Blockquote3", "standard", call([](TMain &m) { tagBQ(m, ShiftState::of(Qt::ControlModifier)); }),
                       "blockf", "Blockquote     [HTML 3.0]",
                       clearTypeControls() + QList<Control>{{"CNoWrap", "NoWrap"}, {"ECredit", "Credit:"}}, {}};
         bq.fills += eachClearType({{"CNoWrap", true}, {"ECredit", " Anon "}},

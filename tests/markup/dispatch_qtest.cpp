@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
-#include "markup/ActiveEditor.h"
+#include "editor/CommandScope.h"
 #include "markup/Maintags.h"
 #include "frame/Tags.h"
 #include "platform/Modal.h"
@@ -143,13 +143,13 @@ private slots:
         {
             CommandScope outer(ed);
             select(ed->Memo1, 0, 3);
-            main->tagA(QStringLiteral("B"));
+            tagA(*main, QStringLiteral("B"));
             {
                 CommandScope inner(ed);
-                main->tagB(QStringLiteral("DT"));
-                main->tagt(QStringLiteral("<TR "));
+                tagB(*main, QStringLiteral("DT"));
+                tagt(*main, QStringLiteral("<TR "));
             }
-            main->tagDoble(QStringLiteral("["), QStringLiteral("]"));
+            tagDoble(*main, QStringLiteral("["), QStringLiteral("]"));
         }
         const QString done = ed->memoText();
         QCOMPARE(done, QStringLiteral("<B>one</B><DT><TR [] two\ntyped"));

@@ -1,6 +1,7 @@
 #include "markup/blocks/Block.h"
 
-#include "frame/Mainf.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "platform/Modal.h"
 #include "markup/Compose.h"
@@ -68,30 +69,30 @@ bool Tblockf::acceptable()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagAD(const ShiftState &shift)
+void tagAD(MarkupHost &host, const ShiftState &shift)
 {
-    if (!HTML3Enabled(shift)) {
-        tagDoble(QStringLiteral("<ADDRESS>"), QStringLiteral("</ADDRESS>"));
+    if (!host.HTML3Enabled(shift)) {
+        tagDoble(host, QStringLiteral("<ADDRESS>"), QStringLiteral("</ADDRESS>"));
         return;
     }
-    Tblockf dialog(this);
+    Tblockf dialog(host.dialogOwner());
     dialog.setWindowTitle(QStringLiteral("Address") + html3CaptionMark);
     dialog.hideCredit();
     if (!runModal(dialog))
         return;
-    tagDoble(composeAddress(dialog.fields()), QStringLiteral("</ADDRESS>"));
+    tagDoble(host, composeAddress(dialog.fields()), QStringLiteral("</ADDRESS>"));
 }
 
 // A block quotation: plain, or with its dialog (the credit row in place) in HTML 3.0.
-void TMain::tagBQ(const ShiftState &shift)
+void tagBQ(MarkupHost &host, const ShiftState &shift)
 {
-    if (!HTML3Enabled(shift)) {
-        tagDoble(QStringLiteral("<BLOCKQUOTE>"), QStringLiteral("</BLOCKQUOTE>"));
+    if (!host.HTML3Enabled(shift)) {
+        tagDoble(host, QStringLiteral("<BLOCKQUOTE>"), QStringLiteral("</BLOCKQUOTE>"));
         return;
     }
-    Tblockf dialog(this);
+    Tblockf dialog(host.dialogOwner());
     dialog.setWindowTitle(dialog.windowTitle() + html3CaptionMark);
     if (!runModal(dialog))
         return;
-    tagDoble(composeBlockQuote(dialog.fields()), blockQuoteClosing);
+    tagDoble(host, composeBlockQuote(dialog.fields()), blockQuoteClosing);
 }

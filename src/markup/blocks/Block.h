@@ -4,9 +4,11 @@
 #include "markup/Cleartype.h"
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+struct ShiftState;
 
 struct BlockFields {
     QString credit;
@@ -38,3 +40,7 @@ protected:
     void applyVariant(const QString &code) override;
     bool acceptable() override;
 };
+
+// ADDRESS and the block quotation: plain, or through the dialog in their HTML 3.0 variant.
+void tagAD(MarkupHost &host, const ShiftState &shift);
+void tagBQ(MarkupHost &host, const ShiftState &shift);

@@ -1,6 +1,7 @@
 #include "markup/blocks/Hrule.h"
 
-#include "frame/Mainf.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Modal.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
@@ -52,10 +53,10 @@ void ThorRule::compose()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::horizRule()
+void horizRule(MarkupHost &host)
 {
-    ThorRule dialog(this);
+    ThorRule dialog(host.dialogOwner());
     if (!runModal(dialog))
         return;
-    tagSimples(dialog.TagText);
+    tagSimples(host, dialog.TagText);
 }

@@ -3,6 +3,7 @@
 
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -32,3 +33,6 @@ protected:
     void applyVariant(const QString &code) override;
     void compose() override;
 };
+
+// The extension set's rule, through the dialog.
+void horizRule(MarkupHost &host);

@@ -1,6 +1,7 @@
 #include "markup/blocks/Linbreak.h"
 
-#include "frame/Mainf.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Modal.h"
 
 #include <QGroupBox>
@@ -36,10 +37,10 @@ void Tlbreak::compose()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::lineBreak()
+void lineBreak(MarkupHost &host)
 {
-    Tlbreak dialog(this);
+    Tlbreak dialog(host.dialogOwner());
     if (!runModal(dialog))
         return;
-    tagSimples(dialog.TagText);
+    tagSimples(host, dialog.TagText);
 }

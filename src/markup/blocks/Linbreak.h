@@ -3,6 +3,7 @@
 
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QGroupBox;
 class QRadioButton;
 
@@ -20,3 +21,6 @@ protected:
     void applyVariant(const QString &code) override;
     void compose() override;
 };
+
+// The extension set's line break, through the dialog.
+void lineBreak(MarkupHost &host);

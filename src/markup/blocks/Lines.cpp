@@ -1,6 +1,7 @@
 #include "markup/blocks/Lines.h"
 
-#include "frame/Mainf.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Modal.h"
 #include "markup/Compose.h"
 
@@ -48,15 +49,15 @@ bool Tlineas::acceptable()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagLines(const QString &tag, const ShiftState &shift)
+void tagLines(MarkupHost &host, const QString &tag, const ShiftState &shift)
 {
-    if (!HTML3Enabled(shift)) {
-        tagSimples(tag);
+    if (!host.HTML3Enabled(shift)) {
+        tagSimples(host, tag);
         return;
     }
-    Tlineas dialog(this);
+    Tlineas dialog(host.dialogOwner());
     dialog.TagText = tag;
     if (!runModal(dialog))
         return;
-    tagSimples(composeLineas(tag, dialog.fields()));
+    tagSimples(host, composeLineas(tag, dialog.fields()));
 }

@@ -4,8 +4,10 @@
 #include "markup/Cleartype.h"
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QLineEdit;
 class QToolButton;
+struct ShiftState;
 
 struct LineasFields {
     QString image;
@@ -30,3 +32,6 @@ protected:
     void applyVariant(const QString &code) override;
     bool acceptable() override;
 };
+
+// "BR" or "HR": plain, or through the dialog in the HTML 3.0 variant.
+void tagLines(MarkupHost &host, const QString &tag, const ShiftState &shift);

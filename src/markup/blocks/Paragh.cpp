@@ -1,6 +1,7 @@
 #include "markup/blocks/Paragh.h"
 
-#include "frame/Mainf.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Modal.h"
 
 #include <QGroupBox>
@@ -60,21 +61,21 @@ void Tparrafo::applyVariant(const QString &code)
 
 // ---- The builders ------------------------------------------------------------------------
 
-void TMain::tagHeaders(const QString &tag)
+void tagHeaders(MarkupHost &host, const QString &tag)
 {
-    Tparrafo dialog(this);
+    Tparrafo dialog(host.dialogOwner());
     dialog.setWindowTitle(QStringLiteral("Header"));
     if (!runModal(dialog))
         return;
-    tagDoble(composeHeadingStart(tag, dialog.alignment()), QStringLiteral("</") + tag + QLatin1Char('>'));
+    tagDoble(host, composeHeadingStart(tag, dialog.alignment()), QStringLiteral("</") + tag + QLatin1Char('>'));
 }
 
-void TMain::tagParr(const ShiftState &shift)
+void tagParr(MarkupHost &host, const ShiftState &shift)
 {
     Q_UNUSED(shift);   // the paragraph dialog is the same in every mode
-    Tparrafo dialog(this);
+    Tparrafo dialog(host.dialogOwner());
     dialog.setWindowTitle(QStringLiteral("Paragraph"));
     if (!runModal(dialog))
         return;
-    tagSimples(composeParagraph(dialog.alignment()));
+    tagSimples(host, composeParagraph(dialog.alignment()));
 }

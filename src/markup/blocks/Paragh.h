@@ -3,8 +3,10 @@
 
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QGroupBox;
 class QRadioButton;
+struct ShiftState;
 
 enum class Alignment { None, Left, Center, Right };
 
@@ -27,3 +29,8 @@ public:
 protected:
     void applyVariant(const QString &code) override;
 };
+
+// "H1" to "H6" around the selection, with an alignment.
+void tagHeaders(MarkupHost &host, const QString &tag);
+// A paragraph tag, with an alignment, at the caret or in front of every selected line.
+void tagParr(MarkupHost &host, const ShiftState &shift);

@@ -1,6 +1,7 @@
 #include "markup/blocks/Prefor.h"
 
-#include "frame/Mainf.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Modal.h"
 #include "markup/Compose.h"
 
@@ -46,11 +47,11 @@ bool Tpreform::acceptable()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagPre(const ShiftState &shift)
+void tagPre(MarkupHost &host, const ShiftState &shift)
 {
-    Tpreform dialog(this);
-    dialog.TagText = HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
+    Tpreform dialog(host.dialogOwner());
+    dialog.TagText = host.HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
     if (!runModal(dialog))
         return;
-    tagDoble(composePreform(dialog.fields()), QStringLiteral("</PRE>"));
+    tagDoble(host, composePreform(dialog.fields()), QStringLiteral("</PRE>"));
 }

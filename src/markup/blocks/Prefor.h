@@ -4,7 +4,9 @@
 #include "markup/Cleartype.h"
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QLineEdit;
+struct ShiftState;
 
 struct PreformFields {
     QString width;
@@ -27,3 +29,6 @@ protected:
     void applyVariant(const QString &code) override;
     bool acceptable() override;
 };
+
+// PRE around the selection, with the Clear Type in the HTML 3.0 variant.
+void tagPre(MarkupHost &host, const ShiftState &shift);

@@ -1,13 +1,12 @@
-// Body properties and background sound: the page-wide settings of the BODY and BGSOUND tags,
-// read from the page's lines and written back as new lines, and the dialog that edits them.
+// Body properties and background sound: the dialog that edits the page-wide settings of the
+// BODY and BGSOUND tags (read and written by Bodylines.h), and its builders.
 #pragma once
 
 #include "markup/ElementDialog.h"
-
-#include <QStringList>
+#include "markup/body/Bodylines.h"
 
 class ColorGroup;
-class EditTarget;
+class MarkupHost;
 class PicturePicker;
 class QCheckBox;
 class QFrame;
@@ -16,41 +15,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
-
-struct TBodySettings {
-    QString background;       // BODY BACKGROUND, as the page wrote it
-    QString sound;            // BGSOUND SRC, a looping sound followed by " LOOP=INFINITE"
-    QString bgColor, textColor, linkColor, aLinkColor, vLinkColor;   // colour texts RRGGBB
-    QString topMargin, leftMargin;   // as written, at most 6 characters
-    bool fixedBackground = false;    // BGPROPERTIES=FIXED
-    bool operator==(const TBodySettings &) const = default;
-};
-
-// The settings of the last page read or the last dialog confirmed.
-extern TBodySettings bodySettings;
-
-inline constexpr const char *loopWord = " LOOP=INFINITE";
-
-// Finds a tag in the lines, the lowest one first: the lowest line holding the start text that
-// is followed by the end text (in that line or a later one); the tag runs to the first end text
-// after the start text, its lines joined by a blank. Letter case is disregarded. Without an
-// attribute text the text between start and end comes back; with one, the value after the
-// first attribute text not preceded by a letter, up to the attribute end text (a blank as
-// attribute end also stops at the tag's ">"). Values keep their letters as written. Empty when
-// nothing is found.
-QString hallarModif(const QStringList &lines, const QString &start, const QString &end,
-                    const QString &attribute, const QString &attributeEnd);
-// The settings the lines hold (the lowest BODY and BGSOUND tags), defaults for what is missing.
-TBodySettings readBodySettings(const QStringList &lines);
-// "<BODY" with the attributes in their fixed order, then ">"; ALINK and VLINK only in
-// "standard" mode.
-QString composeBodyLine(const TBodySettings &s, const QString &styleMode);
-// "<BGSOUND SRC=\"...\">".
-QString composeBgSoundLine(const QString &sound);
-// Writes the BODY line, and the BGSOUND line when there is a sound: each below the lowest old
-// tag of its kind (below the line where that tag ends), or at the selection when there is none.
-// True when an old tag was there.
-bool writeBodyLines(EditTarget &t, const TBodySettings &s, const QString &styleMode);
 
 class TBody : public ElementDialog {
     Q_OBJECT
@@ -73,6 +37,11 @@ public:
     QFrame *Background = nullptr;
     QLabel *LText = nullptr, *LLink = nullptr, *LVLin = nullptr, *LALin = nullptr;
     PicturePicker *abrir = nullptr;
+
+    // The editing mode the variant follows, and the page's folder, where a picture from
+    // elsewhere is copied to; the builder sets both.
+    QString styleMode = QStringLiteral("quarvel");
+    QString pageFolder;
 
     // The settings the controls hold (the background picture as typed).
     TBodySettings settings() const;
@@ -98,3 +67,9 @@ private:
 };
 
 extern TBody *Body;
+
+// Body Properties in the variant "N" or "M": the page's BODY and BGSOUND settings read, edited
+// and written as new lines below the old ones.
+void tagBody(MarkupHost &host, const QString &mode);
+// A BGSOUND tag for a sound file chosen in the open-file prompt.
+void tagBSound(MarkupHost &host);

@@ -1,13 +1,13 @@
 #include "markup/body/Color.h"
 
-#include "frame/Mainf.h"
 #include "markup/ColorGroup.h"
 #include "markup/EditTarget.h"
-#include "markup/ActiveEditor.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Modal.h"
 
 #include <QGroupBox>
-#include <QPointer>
 #include <QVBoxLayout>
 
 TFColor *FColor = nullptr;
@@ -49,21 +49,20 @@ void TFColor::compose()
     TagText = group->colorText();
 }
 
-void TMain::Colors(const QString &initial)
+// ---- The builder -------------------------------------------------------------------------
+
+void Colors(MarkupHost &host, const QString &initial)
 {
     QString result = QStringLiteral("none");
-    QPointer<Tedicion> noted;
     const bool inPlace = isColorSelection(initial);
+    bool pageOpen = false;
     {
-        TFColor dialog(this);
-        FColor = &dialog;
-        struct Release {
-            ~Release() { FColor = nullptr; }
-        } release;
+        TFColor dialog(host.dialogOwner());
+        const FormGlobal named(FColor, dialog);
         if (inPlace) {
             // A selected text that is not six hexadecimal digits leaves the group at black.
             dialog.group->preset(initial.mid(1));
-            noted = activeEditor();
+            pageOpen = host.target() != nullptr;
         }
         if (runModal(dialog))
             result = dialog.TagText;
@@ -71,12 +70,9 @@ void TMain::Colors(const QString &initial)
     if (result == QLatin1String("none"))
         return;
     if (inPlace) {
-        if (!noted)
-            return;
-        CommandScope scope(noted);
-        MemoTarget target(noted->Memo1);
-        replaceColorInPlace(target, result);
+        if (pageOpen)
+            host.edit([&](EditTarget &t) { replaceColorInPlace(t, result); });
         return;
     }
-    tagDoble(fontColorOpening(result), QStringLiteral("</FONT>"));
+    tagDoble(host, fontColorOpening(result), QStringLiteral("</FONT>"));
 }

@@ -5,6 +5,7 @@
 
 class ColorGroup;
 class EditTarget;
+class MarkupHost;
 
 // Whether the text selected for the Color command is a colour text to replace in place: seven
 // characters, the first "#".
@@ -26,3 +27,7 @@ protected:
 
 // The dialog while it is shown.
 extern TFColor *FColor;
+
+// The Colors dialog: a FONT COLOR pair around the selection, or a selected "#RRGGBB" (the
+// initial text) replaced in place and selected again.
+void Colors(MarkupHost &host, const QString &initial);

@@ -1,9 +1,10 @@
 #include "markup/body/Eimagn.h"
 
-#include "editor/Edit.h"
-#include "frame/Mainf.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "markup/body/CopyRule.h"
 #include "markup/body/PicturePicker.h"
 #include "platform/Modal.h"
@@ -163,8 +164,8 @@ ImagenNFields TimagenN::fields() const
 bool TimagenN::acceptable()
 {
     const ImagenNFields f = fields();
-    const PictureCopyPlan plan = planPictureCopy(f.source, f.copyAndTruncate, documentDir, true,
-                                                 lookAtPicture(f.source, documentDir));
+    const PictureCopyPlan plan = planPictureCopy(f.source, f.copyAndTruncate, pageFolder, true,
+                                                 lookAtPicture(f.source, pageFolder));
     const std::optional<QString> reference = carryOutCopy(plan, this);
     if (!reference) {
         EImage->setFocus(Qt::OtherFocusReason);
@@ -185,22 +186,23 @@ void TimagenN::compose()
     TagText = composeImagenN(f);
 }
 
-void TMain::imagenNetscape(const ShiftState &, const QString &)
+// ---- The builder -------------------------------------------------------------------------
+
+void imagenNetscape(MarkupHost &host, const ShiftState &, const QString &)
 {
-    Tedicion *ed = activeEditor();
-    if (!ed)
+    if (!host.target())
         return;
-    documentDir = pageFolderOf(ed->nombre->text());
+    const QString folder = host.pageFolder();
+    host.setDocumentDir(folder);
     QString tag;
     {
-        TimagenN dialog(this);
-        imagenN = &dialog;
-        struct Release {
-            ~Release() { imagenN = nullptr; }
-        } release;
+        TimagenN dialog(host.dialogOwner());
+        const FormGlobal named(imagenN, dialog);
+        dialog.pageFolder = folder;
+        dialog.abrir->setFolder(pickerStartFolder(folder, host.programFolder()));
         if (!runModal(dialog))
             return;
         tag = dialog.TagText;
     }
-    tagB(tag);
+    tagB(host, tag);
 }

@@ -5,6 +5,7 @@
 
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class PicturePicker;
 class QButtonGroup;
 class QCheckBox;
@@ -12,6 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
+struct ShiftState;
 
 struct ImagenNFields {
     QString source;      // the picture as the tag names it
@@ -32,6 +34,8 @@ class TimagenN : public ElementDialog {
     Q_OBJECT
 public:
     explicit TimagenN(QWidget *owner);
+    // The page's folder, where a picture from elsewhere is copied to (the builder sets it).
+    QString pageFolder;
 
     QLineEdit *EImage = nullptr;
     QToolButton *Simage = nullptr;
@@ -64,3 +68,7 @@ private:
 };
 
 extern TimagenN *imagenN;
+
+// The Inline Image dialog: the IMG tag at the start of the selection. The shift state and the
+// mode are not used.
+void imagenNetscape(MarkupHost &host, const ShiftState &shift, const QString &mode);

@@ -1,7 +1,5 @@
 #include "markup/body/PicturePicker.h"
 
-#include "frame/Mainf.h"
-
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -26,11 +24,11 @@ QString lastFolder;
 
 } // namespace
 
-QString pickerStartFolder()
+QString pickerStartFolder(const QString &pageFolder, const QString &programFolder)
 {
-    if (!documentDir.isEmpty())
-        return documentDir;
-    return lastFolder.isEmpty() ? programDir : lastFolder;
+    if (!pageFolder.isEmpty())
+        return pageFolder;
+    return lastFolder.isEmpty() ? programFolder : lastFolder;
 }
 
 QStringList maskPatterns(const QString &mask)
@@ -147,7 +145,8 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
         emit doubleClicked(QDir(m_folder).filePath(m_files->fileName(i)));
     });
 
-    setFolder(folder.isEmpty() ? pickerStartFolder() : folder);
+    if (!folder.isEmpty())
+        setFolder(folder);
 }
 
 bool PicturePicker::eventFilter(QObject *watched, QEvent *e)

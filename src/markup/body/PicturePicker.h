@@ -20,7 +20,7 @@ inline constexpr const char *pictureMask = "*.GIF;*.BMP;*.JPG";
 
 // Where a picker opens: the page's folder (documentDir) when there is one; otherwise where a
 // picker was last left, the first time the program's folder.
-QString pickerStartFolder();
+QString pickerStartFolder(const QString &pageFolder, const QString &programFolder);
 
 // The name patterns of a mask ("*.GIF;*.BMP;*.JPG"); the file list matches them whatever the
 // case of a name.
@@ -29,7 +29,7 @@ QStringList maskPatterns(const QString &mask);
 class PicturePicker : public QWidget {
     Q_OBJECT
 public:
-    // Starts in the given folder (pickerStartFolder() when empty).
+    // Starts in the given folder; with none, the lists show nothing until setFolder().
     explicit PicturePicker(QWidget *parent, const QString &folder = {});
 
     QLabel *Viewer = nullptr;              // the preview

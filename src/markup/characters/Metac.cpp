@@ -1,20 +1,16 @@
 #include "markup/characters/Metac.h"
 
-#include "editor/Edit.h"
 #include "platform/TextFiles.h"
-#include "frame/Mainf.h"
-#include "markup/ActiveEditor.h"
 #include "markup/EditTarget.h"
-#include "markup/CommandTable.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Application.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QShowEvent>
 
@@ -303,9 +299,10 @@ void CharsetGrid::keyReleaseEvent(QKeyEvent *e)
 
 // ---- The window --------------------------------------------------------------------------
 
-Tmetacaracteres::Tmetacaracteres(QWidget *owner)
+Tmetacaracteres::Tmetacaracteres(QWidget *owner, MarkupHost *host)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_host(host)
 {
     setObjectName(QStringLiteral("metacaracteres"));
     setWindowTitle(QStringLiteral("Character set"));
@@ -411,19 +408,14 @@ int Tmetacaracteres::currentGridRow() const
 void Tmetacaracteres::insertRow(int gridRow)
 {
     // Only while an editing window is open.
-    if (!Main || !Main->Window1 || !Main->Window1->menuAction()->isVisible())
-        return;
-    Tedicion *ed = Main->activeEditor();
-    if (!ed || gridRow < 1)
+    if (!m_host || !m_host->target() || gridRow < 1)
         return;
     // The Syntax column, wherever the user has dragged it.
     const QString syntax = cell(gridRow, 1);
     // An empty row inserts nothing and leaves the selection as it is.
     if (syntax.isEmpty())
         return;
-    CommandScope scope(ed);
-    MemoTarget target(ed->Memo1);
-    insertEntity(target, syntax);
+    m_host->edit([&](EditTarget &t) { insertEntity(t, syntax); });
 }
 
 void Tmetacaracteres::tablaMouseUp(int gridRow)
@@ -470,7 +462,7 @@ void Tmetacaracteres::showEvent(QShowEvent *e)
     // The table is read afresh every time the window goes from hidden to shown.
     if (e->spontaneous())
         return;
-    Memo1 = charsetLines(programDir);
+    Memo1 = m_host ? charsetLines(m_host->programFolder()) : builtInCharsetLines();
     cargarTabla();
     // A tags palette in the same place keeps it: the window goes beside it.
     QList<QWidget *> palettes;

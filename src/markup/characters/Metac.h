@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class EditTarget;
+class MarkupHost;
 
 // The client height the window returns to when it is unrolled.
 extern int charsetHeight;
@@ -69,7 +70,9 @@ protected:
 class Tmetacaracteres : public QWidget {
     Q_OBJECT
 public:
-    explicit Tmetacaracteres(QWidget *owner);
+    // The entities go into the host's active page; the host's program folder holds
+    // "tabla.txt". Without a host the window shows the built-in table and inserts nothing.
+    Tmetacaracteres(QWidget *owner, MarkupHost *host);
 
     CharsetGrid *tabla = nullptr;
     // The table as lines (the hidden list), reloaded every time the window is shown.
@@ -103,4 +106,5 @@ private:
     // Widens the columns to the texts they hold.
     void fitColumns();
     int m_descriptionWidth = 0;   // what the description column's texts need
+    MarkupHost *m_host = nullptr;
 };

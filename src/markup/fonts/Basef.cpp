@@ -1,6 +1,8 @@
 #include "markup/fonts/Basef.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "platform/Modal.h"
 
@@ -9,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QScopeGuard>
 
 TBaseFont *BaseFont = nullptr;
 
@@ -119,13 +120,12 @@ void TBaseFont::compose()
     TagText = composeBaseFont(fields());
 }
 
-void TMain::tagBaseFont(const QString &mode)
+void tagBaseFont(MarkupHost &host, const QString &mode)
 {
-    TBaseFont dialog(this);
-    BaseFont = &dialog;
-    const auto release = qScopeGuard([] { BaseFont = nullptr; });
+    TBaseFont dialog(host.dialogOwner());
+    const FormGlobal named(BaseFont, dialog);
     dialog.TagText = mode;
     if (!runModal(dialog))
         return;
-    tagSimples(dialog.TagText);
+    tagSimples(host, dialog.TagText);
 }

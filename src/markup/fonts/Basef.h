@@ -4,6 +4,7 @@
 
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QComboBox;
 class QSpinBox;
 
@@ -46,3 +47,6 @@ private:
 
 // The dialog while its builder shows it; null otherwise.
 extern TBaseFont *BaseFont;
+
+// BASEFONT ("1", "3") or a FONT that sets only the size ("2").
+void tagBaseFont(MarkupHost &host, const QString &mode);

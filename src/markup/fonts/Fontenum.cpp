@@ -1,9 +1,8 @@
 #include "markup/fonts/Fontenum.h"
 
-#include "editor/Edit.h"
-#include "markup/ActiveEditor.h"
 #include "markup/ColorGroup.h"
 #include "markup/Compose.h"
+#include "markup/FormGlobal.h"
 #include "markup/Maintags.h"
 #include "platform/Modal.h"
 
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -277,25 +275,15 @@ void TFontsOvi::compose()
     fontTagClose += tags.closers;
 }
 
-void runTypeSpecs(Tedicion *editor)
+void runTypeSpecs(QWidget *owner, EditTarget &target)
 {
-    if (!editor)
-        return;
-    TFontsOvi dialog(editor);
-    FontsOvi = &dialog;
-    const auto release = qScopeGuard([] { FontsOvi = nullptr; });
+    TFontsOvi dialog(owner);
+    const FormGlobal named(FontsOvi, dialog);
     // The FONT element is always closed: around a selection, and with the caret between its
     // tags when nothing is selected.
     fontTagClose = QStringLiteral("</FONT>");
     const bool ok = runModal(dialog);
     if (!ok || fontTagOpen.isEmpty())
         return;
-    CommandScope scope(editor);
-    MemoTarget target(editor->Memo1);
     tagDoble(target, fontTagOpen, fontTagClose);
-}
-
-void Tedicion::Typespecs1Click()
-{
-    runTypeSpecs(this);
 }

@@ -9,13 +9,13 @@
 #include <QStringList>
 #include <QWidget>
 
+class EditTarget;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolButton;
-class Tedicion;
 
 // The opening text composed on OK.
 extern QString fontTagOpen;
@@ -93,5 +93,6 @@ private:
 extern TFontsOvi *FontsOvi;
 
 // The editing window's Type specs command: the chooser owned by the window; on OK its tags go
-// around the selection, or with the caret between them (the FONT element always closed).
-void runTypeSpecs(Tedicion *editor);
+// around the target's selection, or with the caret between them (the FONT element always
+// closed). The window makes the insertion one step for Undo.
+void runTypeSpecs(QWidget *owner, EditTarget &target);

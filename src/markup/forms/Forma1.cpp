@@ -1,7 +1,8 @@
 #include "markup/forms/Forma1.h"
 
-#include "editor/Edit.h"
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "markup/body/CopyRule.h"
@@ -18,7 +19,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QScopeGuard>
 
 TFormas1 *Formas1 = nullptr;
 
@@ -81,12 +81,6 @@ QLineEdit *FormDialog::pageFileRow(const QString &objectName, const QString &lab
     QLineEdit *e = fileRow(objectName, label, filter, buttonName, buttonHint, {}, grid);
     chooseFor(findChild<QToolButton *>(buttonName), e, filter);
     return e;
-}
-
-QString activePageFolder(TMain *main)
-{
-    Tedicion *ed = main->activeEditor();
-    return ed ? pageFolderOf(ed->nombre->text()) : QString();
 }
 
 // ---- FORM ----------------------------------------------------------------------------------
@@ -175,15 +169,15 @@ void TFormas1::compose()
     TagText = composeForm(fields());
 }
 
-void TMain::tagForm(const ShiftState &shift)
+void tagForm(MarkupHost &host, const ShiftState &shift)
 {
-    TFormas1 dialog(this);
-    Formas1 = &dialog;
-    const auto release = qScopeGuard([] { Formas1 = nullptr; });
-    if (HTML3Enabled(shift))
+    TFormas1 dialog(host.dialogOwner());
+    const FormGlobal named(Formas1, dialog);
+    dialog.styleMode = host.editingMode();
+    if (host.HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
-    dialog.pageFolder = activePageFolder(this);
+    dialog.pageFolder = host.pageFolder();
     if (!runModal(dialog))
         return;
-    tagDoble(dialog.TagText, QStringLiteral("</FORM>"));
+    tagDoble(host, dialog.TagText, QStringLiteral("</FORM>"));
 }

@@ -21,9 +21,8 @@ QString pageRelativeName(const QString &chosen, const QString &pageFolder);
 // prompt was cancelled (a file named "cancel" in the page's folder is still a file).
 std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent);
 
-class TMain;
-// The folder of the active editing window's page, for the file fields; empty when untitled.
-QString activePageFolder(TMain *main);
+class MarkupHost;
+struct ShiftState;
 
 // The base of the form-element dialogs: the HTML 3.0 mode and file rows whose chooser writes a
 // file inside the page's folder relative to it.
@@ -33,6 +32,8 @@ public:
     FormDialog(QWidget *owner, const QString &objectName, const QString &caption);
     // The folder of the page the element goes into; empty for an untitled page.
     QString pageFolder;
+    // The editing mode the dialog shows its variant for (the builder sets it).
+    QString styleMode = QStringLiteral("quarvel");
     // Whether the dialog runs in its HTML 3.0 mode (TagText came in as "3").
     bool html3() const { return m_html3; }
 
@@ -81,3 +82,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TFormas1 *Formas1;
+
+// FORM around the selection.
+void tagForm(MarkupHost &host, const ShiftState &shift);

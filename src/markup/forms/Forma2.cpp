@@ -1,6 +1,8 @@
 #include "markup/forms/Forma2.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
@@ -9,7 +11,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QScopeGuard>
 
 TFormas2 *Formas2 = nullptr;
 
@@ -204,15 +205,15 @@ void TFormas2::compose()
     TagText = composeInput(fields());
 }
 
-void TMain::tagInput(const ShiftState &shift)
+void tagInput(MarkupHost &host, const ShiftState &shift)
 {
-    TFormas2 dialog(this);
-    Formas2 = &dialog;
-    const auto release = qScopeGuard([] { Formas2 = nullptr; });
-    if (HTML3Enabled(shift))
+    TFormas2 dialog(host.dialogOwner());
+    const FormGlobal named(Formas2, dialog);
+    dialog.styleMode = host.editingMode();
+    if (host.HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
-    dialog.pageFolder = activePageFolder(this);
+    dialog.pageFolder = host.pageFolder();
     if (!runModal(dialog))
         return;
-    tagSimples(dialog.TagText);
+    tagSimples(host, dialog.TagText);
 }

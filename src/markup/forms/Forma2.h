@@ -67,3 +67,6 @@ private:
 
 // The dialog while its builder shows it; null otherwise.
 extern TFormas2 *Formas2;
+
+// INPUT at the caret or before every selected line.
+void tagInput(MarkupHost &host, const ShiftState &shift);

@@ -1,6 +1,8 @@
 #include "markup/forms/Forma3.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
 
@@ -13,7 +15,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QScopeGuard>
 
 TFormas3 *Formas3 = nullptr;
 
@@ -114,15 +115,15 @@ void TFormas3::compose()
     TagText = composeSelect(fields());
 }
 
-void TMain::tagsELECT(const ShiftState &shift)
+void tagsELECT(MarkupHost &host, const ShiftState &shift)
 {
-    TFormas3 dialog(this);
-    Formas3 = &dialog;
-    const auto release = qScopeGuard([] { Formas3 = nullptr; });
-    if (HTML3Enabled(shift))
+    TFormas3 dialog(host.dialogOwner());
+    const FormGlobal named(Formas3, dialog);
+    dialog.styleMode = host.editingMode();
+    if (host.HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
-    dialog.pageFolder = activePageFolder(this);
+    dialog.pageFolder = host.pageFolder();
     if (!runModal(dialog))
         return;
-    tagDoble(dialog.TagText + QLatin1Char('>'), QStringLiteral("</select>"));
+    tagDoble(host, dialog.TagText + QLatin1Char('>'), QStringLiteral("</select>"));
 }

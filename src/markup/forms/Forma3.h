@@ -48,3 +48,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TFormas3 *Formas3;
+
+// SELECT around the selection.
+void tagsELECT(MarkupHost &host, const ShiftState &shift);

@@ -1,13 +1,14 @@
 #include "markup/forms/Forma4.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 TFormas4 *Formas4 = nullptr;
 
@@ -64,15 +65,15 @@ void TFormas4::compose()
     TagText = composeOption(fields());
 }
 
-void TMain::tagForma(const ShiftState &shift)
+void tagForma(MarkupHost &host, const ShiftState &shift)
 {
-    TFormas4 dialog(this);
-    Formas4 = &dialog;
-    const auto release = qScopeGuard([] { Formas4 = nullptr; });
-    if (HTML3Enabled(shift))
+    TFormas4 dialog(host.dialogOwner());
+    const FormGlobal named(Formas4, dialog);
+    dialog.styleMode = host.editingMode();
+    if (host.HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;
     // At the start of the selection; the selected text follows the tag, unselected.
-    tagB(dialog.TagText);
+    tagB(host, dialog.TagText);
 }

@@ -36,3 +36,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TFormas4 *Formas4;
+
+// OPTION at the start of the selection.
+void tagForma(MarkupHost &host, const ShiftState &shift);

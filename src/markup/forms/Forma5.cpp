@@ -1,6 +1,8 @@
 #include "markup/forms/Forma5.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
 
@@ -8,7 +10,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 TFormas5 *Formas5 = nullptr;
 
@@ -76,14 +77,14 @@ void TFormas5::compose()
     TagText = composeTextArea(fields());
 }
 
-void TMain::tagtexto(const ShiftState &shift)
+void tagtexto(MarkupHost &host, const ShiftState &shift)
 {
-    TFormas5 dialog(this);
-    Formas5 = &dialog;
-    const auto release = qScopeGuard([] { Formas5 = nullptr; });
-    if (HTML3Enabled(shift))
+    TFormas5 dialog(host.dialogOwner());
+    const FormGlobal named(Formas5, dialog);
+    dialog.styleMode = host.editingMode();
+    if (host.HTML3Enabled(shift))
         dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;
-    tagDoble(dialog.TagText, QStringLiteral("</TEXTAREA>"));
+    tagDoble(host, dialog.TagText, QStringLiteral("</TEXTAREA>"));
 }

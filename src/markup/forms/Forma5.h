@@ -37,3 +37,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TFormas5 *Formas5;
+
+// TEXTAREA around the selection.
+void tagtexto(MarkupHost &host, const ShiftState &shift);

@@ -2,6 +2,10 @@
 
 #include "platform/Utiles.h"
 #include "markup/EditTarget.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
+#include "markup/head/Pagerole.h"
+#include "platform/Modal.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -99,4 +103,58 @@ QString TFDTD::level() const
 void TFDTD::Rclick()
 {
     accept();
+}
+
+// ---- The builders ------------------------------------------------------------------------
+
+// The document-type line the user picks; empty when the dialog was not confirmed.
+static QString askDocumentType(MarkupHost &host)
+{
+    TFDTD dialog(host.dialogOwner());
+    if (!runModal(dialog))
+        return {};
+    return documentTypeLine(dialog.level());
+}
+
+QString tagDTD(MarkupHost &host)
+{
+    if (!host.target())
+        return QStringLiteral("cancel");
+    const QString line = askDocumentType(host);
+    if (line.isEmpty())
+        return QStringLiteral("cancel");
+    host.edit([&](EditTarget &t) { putDocumentType(t, line); });
+    return line.mid(3, 1);
+}
+
+void tagStandard(MarkupHost &host)
+{
+    if (!host.target())
+        return;
+    // The page is rebuilt only once the type is confirmed: Cancel leaves text and caret as
+    // they were.
+    const QString line = askDocumentType(host);
+    if (line.isEmpty())
+        return;
+    host.edit([&](EditTarget &t) { putInStandardFrame(t, line); });
+}
+
+void writeHTML(MarkupHost &host, const QString &level)
+{
+    host.edit([&](EditTarget &t) {
+        const QString docType = documentTypeLine(level);
+        if (!docType.isEmpty())
+            t.appendLine(docType);
+        QString html = htmlStartLine({});
+        QString body = bodyStartLine({});
+        if (level == QLatin1String("3") || level == QLatin1String("N")) {
+            Tspecs specs(host.dialogOwner());
+            if (!runModal(specs))
+                return;
+            const SpecsFields f = specs.fields();
+            html = htmlStartLine(f.role);
+            body = bodyStartLine(f.backgroundImage);
+        }
+        appendSkeleton(t, html, body);
+    });
 }

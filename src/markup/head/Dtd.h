@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class EditTarget;
+class MarkupHost;
 class QRadioButton;
 
 // The document-type line of a level ("2", "3", "N"); empty for any other text.
@@ -38,3 +39,13 @@ public:
     // A click on any of the buttons closes the dialog with OK.
     void Rclick();
 };
+
+// ---- The builders ------------------------------------------------------------------------
+// Asks for the document type and puts its line at the top of the page: "cancel", or the
+// fourth character of the line written.
+QString tagDTD(MarkupHost &host);
+// Puts the document-type line and the skeleton in front of the page's text.
+void tagStandard(MarkupHost &host);
+// Appends the page skeleton, with the document-type line of a level "2", "3" or "N" (the last
+// two ask for the page's role and background first).
+void writeHTML(MarkupHost &host, const QString &level);

@@ -1,6 +1,6 @@
 #include "markup/head/Headlink.h"
 
-#include "frame/Mainf.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "markup/forms/Forma1.h"
@@ -65,7 +65,7 @@ TLink::TLink(QWidget *owner)
     // wherever the site is copied.
     QObject::disconnect(Simage, nullptr, this, nullptr);
     connect(Simage, &QToolButton::clicked, this, [this] {
-        if (const std::optional<QString> name = choosePageFile(htmlFilter, Main ? activePageFolder(Main) : QString(), this))
+        if (const std::optional<QString> name = choosePageFile(htmlFilter, pageFolder, this))
             EHREF->setText(*name);
     });
     EName = editRow(QStringLiteral("EName"), QStringLiteral("Name:"),
@@ -121,14 +121,16 @@ void TLink::compose()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagHLInk(const ShiftState &shift)
+void tagHLInk(MarkupHost &host, const ShiftState &shift)
 {
-    TLink dialog(this);
+    TLink dialog(host.dialogOwner());
     dialog.setWindowTitle(QStringLiteral("Hypertext Link"));
-    dialog.TagText = HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
-    if (styleMode == QLatin1String("quarvel"))
+    dialog.TagText = host.HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
+    dialog.styleMode = host.editingMode();
+    dialog.pageFolder = host.pageFolder();
+    if (dialog.styleMode == QLatin1String("quarvel"))
         dialog.TagText = QStringLiteral("q");
     if (!runModal(dialog))
         return;
-    tagDoble(dialog.TagText, QStringLiteral("</A>"));
+    tagDoble(host, dialog.TagText, QStringLiteral("</A>"));
 }

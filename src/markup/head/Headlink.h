@@ -5,9 +5,11 @@
 
 #include <QStringList>
 
+class MarkupHost;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
+struct ShiftState;
 
 struct LinkFields {
     QString href, name, title, rel, rev, shape;
@@ -30,6 +32,10 @@ class TLink : public ElementDialog {
     Q_OBJECT
 public:
     explicit TLink(QWidget *owner);
+    // The editing mode the link is written for, and the folder of the page it goes into (a
+    // chosen page inside it is linked relative to it); the builder sets both.
+    QString styleMode = QStringLiteral("quarvel");
+    QString pageFolder;
     QLineEdit *EHREF = nullptr, *EName = nullptr, *ETitle = nullptr, *EShape = nullptr;
     QComboBox *CRelO = nullptr, *CRelR = nullptr;
     QToolButton *Simage = nullptr;
@@ -40,3 +46,6 @@ protected:
     bool acceptable() override;
     void compose() override;
 };
+
+// Wraps the selection in a hypertext link.
+void tagHLInk(MarkupHost &host, const ShiftState &shift);

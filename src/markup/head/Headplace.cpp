@@ -1,11 +1,9 @@
-// Placing the head elements, and the main window's head-element builders.
+// Placing the head elements, and the head-element builders.
 #include "markup/head/Headplace.h"
 
-#include "editor/Edit.h"
-#include "markup/ActiveEditor.h"
-#include "frame/Mainf.h"
 #include "markup/Compose.h"
 #include "markup/EditTarget.h"
+#include "markup/MarkupHost.h"
 #include "markup/head/Headbase.h"
 #include "markup/head/Headisin.h"
 #include "markup/head/Headlink.h"
@@ -15,7 +13,6 @@
 #include "markup/Maintags.h"
 #include "platform/Modal.h"
 
-#include <QPlainTextEdit>
 
 bool startsWithTag(const QString &line, const QString &name)
 {
@@ -89,82 +86,78 @@ int putHeadLine(EditTarget &t, const HeadPlace &place, const QString &line, bool
 
 // ---- The builders ------------------------------------------------------------------------
 
-void TMain::llenarRel()
+void tagHeader(MarkupHost &host, const QString &name, const ShiftState &shift)
 {
-    Memo1->setPlainText(relationNames().join(QLatin1Char('\n')));
-}
-
-void TMain::tagHeader(const QString &name, const ShiftState &shift)
-{
-    Tedicion *ed = activeEditor();
-    if (!ed)
+    EditTarget *page = host.target();
+    if (!page)
         return;
     const QString key = name.toUpper();
-    const HeadPlace place = headPlace(MemoTarget(ed->Memo1).lines(), key);
-    tagHeaderSub(place.state == HeadState::notHead ? place.headAt : place.line, key,
+    const HeadPlace place = headPlace(page->lines(), key);
+    tagHeaderSub(host, place.state == HeadState::notHead ? place.headAt : place.line, key,
                  headStateName(place.state), shift);
 }
 
 // The element's line as its dialog composes it; empty when nothing is to be inserted.
-static QString headElementLine(TMain *main, const QString &name, const ShiftState &shift)
+static QString headElementLine(MarkupHost &host, const QString &name, const ShiftState &shift)
 {
+    QWidget *owner = host.dialogOwner();
     if (name == QLatin1String("TITLE"))
         return QStringLiteral("<TITLE></TITLE>");
     if (name == QLatin1String("ISINDEX") || name == QLatin1String("ISINDEX[N]")) {
-        const bool html3 = main->HTML3Enabled(shift);
+        const bool html3 = host.HTML3Enabled(shift);
         const bool extension = name == QLatin1String("ISINDEX[N]");
         if (!html3 && !extension)
             return QStringLiteral("<ISINDEX>");
-        TISINDEX dialog(main);
+        TISINDEX dialog(owner);
         dialog.TagText = extension ? QStringLiteral("N") : QStringLiteral("3");
         return runModal(dialog) ? dialog.TagText : QString();
     }
     if (name == QLatin1String("BASE")) {
-        TBase dialog(main);
+        TBase dialog(owner);
         return runModal(dialog) ? composeBase(dialog.url()) : QString();
     }
     if (name == QLatin1String("META")) {
-        TMeta dialog(main);
+        TMeta dialog(owner);
         return runModal(dialog) ? composeMeta(dialog.fields()) : QString();
     }
     if (name == QLatin1String("LINK")) {
-        TLink dialog(main);
+        TLink dialog(owner);
         dialog.setWindowTitle(QStringLiteral("Link"));
-        dialog.TagText = main->HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
+        dialog.TagText = host.HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
+        dialog.styleMode = host.editingMode();
+        dialog.pageFolder = host.pageFolder();
         return runModal(dialog) ? dialog.TagText : QString();
     }
     if (name == QLatin1String("RANGE")) {
-        TRange dialog(main);
+        TRange dialog(owner);
         dialog.setWindowTitle(dialog.windowTitle() + html3CaptionMark);
         return runModal(dialog) ? dialog.TagText : QString();
     }
     if (name == QLatin1String("STYLE")) {
-        TStyles dialog(main);
+        TStyles dialog(owner);
         dialog.setWindowTitle(dialog.windowTitle() + html3CaptionMark);
         return runModal(dialog) ? composeStyle(dialog.notation()) : QString();
     }
     return {};
 }
 
-void TMain::tagHeaderSub(int position, const QString &name, const QString &state, const ShiftState &shift)
+void tagHeaderSub(MarkupHost &host, int position, const QString &name, const QString &state,
+                  const ShiftState &shift)
 {
     const HeadPlace place = headPlaceAt(position, headStateFromName(state));
     // The page changes only once the dialog is confirmed: Cancel leaves it as it was, without
     // a new head pair.
-    const QString line = headElementLine(this, name, shift);
-    Tedicion *ed = activeEditor();
-    if (line.isEmpty() || !ed)
+    const QString line = headElementLine(host, name, shift);
+    if (line.isEmpty() || !host.target())
         return;
-    {
-        CommandScope scope(ed);
-        MemoTarget t(ed->Memo1);
+    host.edit([&](EditTarget &t) {
         // The viewer program looks for a refresh on the first line of the page.
         const bool meta = name == QLatin1String("META");
         const int start = putHeadLine(t, place, line, meta);
         if (name == QLatin1String("TITLE"))
             t.setSelStart(start + int(QStringLiteral("<TITLE>").size()));
-    }
+    });
     if (place.state == HeadState::found && name != QLatin1String("LINK") && name != QLatin1String("META"))
         Modal::message(QString::fromLatin1(eraseOldTagReminder), Modal::Kind::Information,
-                       Modal::Buttons::Ok, this);
+                       Modal::Buttons::Ok, host.dialogOwner());
 }

@@ -1,10 +1,13 @@
-// Where a head element goes on a page: plain functions over the page's lines.
+// Where a head element goes on a page: plain functions over the page's lines; and the builders
+// that place the head elements with their dialogs.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 class EditTarget;
+class MarkupHost;
+struct ShiftState;
 
 // Spelled "found", "notTag" and "notHead" where the state travels as text.
 enum class HeadState {
@@ -36,3 +39,11 @@ int putHeadLine(EditTarget &t, const HeadPlace &place, const QString &line, bool
 
 // The reminder after a new line went in above an existing tag of the element.
 inline constexpr const char *eraseOldTagReminder = "You must erase manually the old tag.";
+
+// ---- The builders ------------------------------------------------------------------------
+// Places one head element (TITLE, ISINDEX, ISINDEX[N], BASE, META, LINK, RANGE, STYLE).
+void tagHeader(MarkupHost &host, const QString &name, const ShiftState &shift);
+// Asks for the element and inserts its line at the line position tagHeader found: state
+// "found" (beside its old tag), "notTag" (in the head) or "notHead" (a head pair made there).
+void tagHeaderSub(MarkupHost &host, int position, const QString &name, const QString &state,
+                  const ShiftState &shift);

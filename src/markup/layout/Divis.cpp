@@ -1,13 +1,14 @@
 #include "markup/layout/Divis.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,13 +55,12 @@ bool Tdivision::acceptable()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagDivision()
+void tagDivision(MarkupHost &host)
 {
-    Tdivision dialog(this);
-    division = &dialog;
-    const auto release = qScopeGuard([] { division = nullptr; });
+    Tdivision dialog(host.dialogOwner());
+    const FormGlobal named(division, dialog);
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;
-    tagDoble(composeDivision(dialog.fields()), QStringLiteral("</DIV>"));
+    tagDoble(host, composeDivision(dialog.fields()), QStringLiteral("</DIV>"));
 }

@@ -4,6 +4,7 @@
 #include "markup/Cleartype.h"
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QCheckBox;
 class QComboBox;
 
@@ -35,3 +36,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern Tdivision *division;
+
+// DIV around the selection.
+void tagDivision(MarkupHost &host);

@@ -1,6 +1,8 @@
 #include "markup/layout/Figur.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "markup/layout/Divis.h"
@@ -13,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -168,13 +169,12 @@ void Tfigura::compose()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagFig()
+void tagFig(MarkupHost &host)
 {
-    Tfigura dialog(this);
-    figura = &dialog;
-    const auto release = qScopeGuard([] { figura = nullptr; });
+    Tfigura dialog(host.dialogOwner());
+    const FormGlobal named(figura, dialog);
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;
-    tagDoble(dialog.TagText, QStringLiteral("</FIG>"));
+    tagDoble(host, dialog.TagText, QStringLiteral("</FIG>"));
 }

@@ -5,6 +5,7 @@
 #include "markup/Cleartype.h"
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -70,3 +71,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern Tfigura *figura;
+
+// FIG with caption and credit, around the selection.
+void tagFig(MarkupHost &host);

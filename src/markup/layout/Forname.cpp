@@ -1,8 +1,8 @@
 #include "markup/layout/Forname.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
-#include "markup/ActiveEditor.h"
 #include "markup/Compose.h"
 #include "markup/EditTarget.h"
 #include "markup/Maintags.h"
@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -101,36 +100,33 @@ bool TFName::acceptable()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagAnchor(const QString &kind, const ShiftState &shift)
+void tagAnchor(MarkupHost &host, const QString &kind, const ShiftState &shift)
 {
     Q_UNUSED(shift);
-    Tedicion *ed = activeEditor();
-    if (!ed)
+    EditTarget *page = host.target();
+    if (!page)
         return;
     const AnchorKind k = anchorKind(kind);
-    TFName dialog(this);
-    FName = &dialog;
-    const auto release = qScopeGuard([] { FName = nullptr; });
+    TFName dialog(host.dialogOwner());
+    const FormGlobal named(FName, dialog);
     // A comment offers the selected text; the text stays in the page until the comment is
     // confirmed, so Cancel leaves the page, the selection and the caret as they were.
     QString start;
-    if (k == AnchorKind::Comment) {
-        MemoTarget target(ed->Memo1);
-        start = target.selText();
-    }
+    if (k == AnchorKind::Comment)
+        start = page->selText();
     dialog.prepare(k, start);
     if (!runModal(dialog))
         return;
     const QString name = dialog.name();
     switch (k) {
     case AnchorKind::Anchor:
-        tagDoble(composeAnchorOpening(name), QStringLiteral("</A>"));
+        tagDoble(host, composeAnchorOpening(name), QStringLiteral("</A>"));
         break;
     case AnchorKind::Spot:
-        tagSimples(composeSpot(name));
+        tagSimples(host, composeSpot(name));
         break;
     case AnchorKind::Comment:
-        onActiveEditor(this, [&](EditTarget &t) { insertComment(t, name); });
+        host.edit([&](EditTarget &t) { insertComment(t, name); });
         break;
     }
 }

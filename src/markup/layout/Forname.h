@@ -5,8 +5,10 @@
 #include "markup/ElementDialog.h"
 
 class EditTarget;
+class MarkupHost;
 class QLabel;
 class QLineEdit;
+struct ShiftState;
 
 // The three uses of the prompt: "A" a named anchor, "S" a spot, any other kind a comment.
 enum class AnchorKind { Anchor, Spot, Comment };
@@ -46,3 +48,7 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TFName *FName;
+
+// A named anchor ("A") around the selection, a spot ("S") in front of every selected line, or a
+// comment (any other kind) in place of the selection. The shift state is not used.
+void tagAnchor(MarkupHost &host, const QString &kind, const ShiftState &shift);

@@ -1,15 +1,14 @@
 #include "markup/layout/Idla.h"
 #include "markup/Maintags.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
-#include "markup/ActiveEditor.h"
 #include "markup/Compose.h"
 #include "markup/EditTarget.h"
 #include "platform/Modal.h"
 
 #include <QLineEdit>
-#include <QScopeGuard>
 
 TIDLG *IDLG = nullptr;
 
@@ -41,16 +40,15 @@ void TIDLG::applyVariant(const QString &code)
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagIDLG()
+void tagIDLG(MarkupHost &host)
 {
-    TIDLG dialog(this);
-    IDLG = &dialog;
-    const auto release = qScopeGuard([] { IDLG = nullptr; });
+    TIDLG dialog(host.dialogOwner());
+    const FormGlobal named(IDLG, dialog);
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;
     const QString text = composeIdla(dialog.fields());
     if (text.isEmpty())
         return;
-    onActiveEditor(this, [&](EditTarget &t) { insertAtSelectionStart(t, text); });
+    host.edit([&](EditTarget &t) { insertAtSelectionStart(t, text); });
 }

@@ -4,6 +4,7 @@
 #include "markup/ElementDialog.h"
 
 class EditTarget;
+class MarkupHost;
 class QLineEdit;
 
 struct IdlaFields {
@@ -30,3 +31,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TIDLG *IDLG;
+
+// ID, LANG and CLASS as bare text at the start of the selection.
+void tagIDLG(MarkupHost &host);

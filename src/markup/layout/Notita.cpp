@@ -1,11 +1,12 @@
 #include "markup/layout/Notita.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
 
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,13 +46,12 @@ bool Tnotas::acceptable()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagNote()
+void tagNote(MarkupHost &host)
 {
-    Tnotas dialog(this);
-    notas = &dialog;
-    const auto release = qScopeGuard([] { notas = nullptr; });
+    Tnotas dialog(host.dialogOwner());
+    const FormGlobal named(notas, dialog);
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;
-    tagDoble(composeNotas(dialog.fields()), QStringLiteral("</NOTE>"));
+    tagDoble(host, composeNotas(dialog.fields()), QStringLiteral("</NOTE>"));
 }

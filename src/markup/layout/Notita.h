@@ -4,6 +4,7 @@
 #include "markup/Cleartype.h"
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QLineEdit;
 class QToolButton;
 
@@ -31,3 +32,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern Tnotas *notas;
+
+// NOTE around the selection.
+void tagNote(MarkupHost &host);

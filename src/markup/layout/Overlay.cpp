@@ -1,6 +1,8 @@
 #include "markup/layout/Overlay.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
 
@@ -8,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -80,13 +81,12 @@ void TOverla::compose()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagOverlay()
+void tagOverlay(MarkupHost &host)
 {
-    TOverla dialog(this);
-    Overla = &dialog;
-    const auto release = qScopeGuard([] { Overla = nullptr; });
+    TOverla dialog(host.dialogOwner());
+    const FormGlobal named(Overla, dialog);
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;
-    tagB(dialog.TagText);
+    tagB(host, dialog.TagText);
 }

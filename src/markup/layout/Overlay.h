@@ -4,6 +4,7 @@
 #include "markup/ElementDialog.h"
 #include "markup/layout/Figur.h"
 
+class MarkupHost;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
@@ -46,3 +47,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TOverla *Overla;
+
+// OVERLAY at the start of the selection.
+void tagOverlay(MarkupHost &host);

@@ -1,8 +1,8 @@
 #include "markup/layout/Tabus.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
-#include "markup/ActiveEditor.h"
 #include "markup/Compose.h"
 #include "markup/EditTarget.h"
 #include "markup/Maintags.h"
@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QPushButton>
 
 TTabulado *Tabulado = nullptr;
@@ -90,14 +89,13 @@ bool TTabulado::acceptable()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagTab()
+void tagTab(MarkupHost &host)
 {
-    TTabulado dialog(this);
-    Tabulado = &dialog;
-    const auto release = qScopeGuard([] { Tabulado = nullptr; });
+    TTabulado dialog(host.dialogOwner());
+    const FormGlobal named(Tabulado, dialog);
     dialog.TagText = QStringLiteral("3");
     if (!runModal(dialog))
         return;
     const QString opening = composeTabulado(dialog.fields());
-    onActiveEditor(this, [&](EditTarget &t) { insertTab(t, opening); });
+    host.edit([&](EditTarget &t) { insertTab(t, opening); });
 }

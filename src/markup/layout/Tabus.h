@@ -4,6 +4,7 @@
 #include "markup/ElementDialog.h"
 
 class EditTarget;
+class MarkupHost;
 class QComboBox;
 class QLineEdit;
 
@@ -46,3 +47,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TTabulado *Tabulado;
+
+// One TAB stop.
+void tagTab(MarkupHost &host);

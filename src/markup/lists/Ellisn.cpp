@@ -1,6 +1,8 @@
 #include "markup/lists/Ellisn.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "markup/Compose.h"
 #include "markup/lists/Listnet.h"
 #include "platform/Modal.h"
@@ -10,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -74,13 +75,12 @@ void TEleLiNet::compose()
     TagText = composeEleLiNet(fields());
 }
 
-void TMain::EllistNet(const QString &kind)
+void EllistNet(MarkupHost &host, const QString &kind)
 {
-    TEleLiNet dialog(this);
-    EleLiNet = &dialog;
-    const auto release = qScopeGuard([] { EleLiNet = nullptr; });
+    TEleLiNet dialog(host.dialogOwner());
+    const FormGlobal named(EleLiNet, dialog);
     dialog.TagText = kind;
     if (!runModal(dialog))
         return;
-    tagSimples(dialog.TagText);
+    tagSimples(host, dialog.TagText);
 }

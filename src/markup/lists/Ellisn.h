@@ -3,6 +3,7 @@
 
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -39,3 +40,6 @@ private:
 
 // The dialog while its builder shows it; null otherwise.
 extern TEleLiNet *EleLiNet;
+
+// One LI with TYPE and VALUE, in front of every selected line.
+void EllistNet(MarkupHost &host, const QString &kind);

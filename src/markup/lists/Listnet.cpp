@@ -1,6 +1,8 @@
 #include "markup/lists/Listnet.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "platform/Modal.h"
@@ -9,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 TListaNet *ListaNet = nullptr;
 
@@ -66,14 +67,13 @@ void TListaNet::compose()
     TagText = composeListaNet(fields());
 }
 
-void TMain::listNet(const QString &kind)
+void listNet(MarkupHost &host, const QString &kind)
 {
-    TListaNet dialog(this);
-    ListaNet = &dialog;
-    const auto release = qScopeGuard([] { ListaNet = nullptr; });
+    TListaNet dialog(host.dialogOwner());
+    const FormGlobal named(ListaNet, dialog);
     dialog.TagText = kind;
     if (!runModal(dialog))
         return;
-    tagDoble(dialog.TagText + QLatin1Char('\n'),
+    tagDoble(host, dialog.TagText + QLatin1Char('\n'),
              kind == QLatin1String("UL") ? QStringLiteral("\n</UL>") : QStringLiteral("\n</OL>"));
 }

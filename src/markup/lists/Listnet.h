@@ -3,6 +3,7 @@
 
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -40,3 +41,6 @@ private:
 
 // The dialog while its builder shows it; null otherwise.
 extern TListaNet *ListaNet;
+
+// UL or OL with TYPE, START and COMPACT.
+void listNet(MarkupHost &host, const QString &kind);

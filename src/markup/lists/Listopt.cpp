@@ -1,8 +1,8 @@
 #include "markup/lists/Listopt.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
-#include "markup/ActiveEditor.h"
 #include "markup/Compose.h"
 #include "markup/EditTarget.h"
 #include "markup/Maintags.h"
@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 Tlistas *listas = nullptr;
 
@@ -72,28 +71,27 @@ void Tlistas::applyVariant(const QString &code)
 
 // ---- Builders ----------------------------------------------------------------------------
 
-QString TMain::ListOptions(const QString &kind)
+QString ListOptions(MarkupHost &host, const QString &kind)
 {
     Q_UNUSED(kind);
-    Tlistas dialog(this);
-    listas = &dialog;
-    const auto release = qScopeGuard([] { listas = nullptr; });
+    Tlistas dialog(host.dialogOwner());
+    const FormGlobal named(listas, dialog);
     dialog.setWindowTitle(QStringLiteral("Ordered List"));
     const bool ok = runModal(dialog);
     return listOptionsAnswer(ok, dialog.Estart->text());
 }
 
-void TMain::tagList(const QString &kind, const ShiftState &shift)
+void tagList(MarkupHost &host, const QString &kind, const ShiftState &shift)
 {
     QString end = listTagEnd(shift);
     if (!shift.exactlyShift()) {
         if (kind == QLatin1String("OL")) {
-            end = ListOptions(kind);
+            end = ListOptions(host, kind);
             if (end == QLatin1String("cancel"))
                 return;
         } else {
-            status->setText(listStatusText(kind, status->text()));
+            host.setStatusText(listStatusText(kind, host.statusText()));
         }
     }
-    onActiveEditor(this, [&](EditTarget &t) { insertList(t, kind, end); });
+    host.edit([&](EditTarget &t) { insertList(t, kind, end); });
 }

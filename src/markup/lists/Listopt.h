@@ -5,6 +5,7 @@
 #include "markup/ElementDialog.h"
 
 class EditTarget;
+class MarkupHost;
 class QLineEdit;
 struct ShiftState;
 
@@ -37,3 +38,9 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern Tlistas *listas;
+
+// The "Ordered List" dialog: the end of the opening tag (" START=n>" or ">"), or "cancel".
+QString ListOptions(MarkupHost &host, const QString &kind);
+// UL, OL, DIR, MENU or DL around the selected lines or with an empty line between; Shift alone
+// gives COMPACT, OL asks for a starting number.
+void tagList(MarkupHost &host, const QString &kind, const ShiftState &shift);

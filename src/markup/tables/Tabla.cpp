@@ -1,6 +1,8 @@
 #include "markup/tables/Tabla.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "markup/tables/CaptionGroup.h"
@@ -11,7 +13,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 Ttabla1 *tabla1 = nullptr;
 
@@ -95,25 +96,23 @@ void Ttabla1::compose()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagTable(int kind)
+void tagTable(MarkupHost &host, int kind)
 {
     if (kind == 1) {
-        Ttabla1 dialog(this);
-        tabla1 = &dialog;
-        const auto release = qScopeGuard([] { tabla1 = nullptr; });
+        Ttabla1 dialog(host.dialogOwner());
+        const FormGlobal named(tabla1, dialog);
         dialog.setWindowTitle(dialog.windowTitle() + html3CaptionMark);
         if (!runModal(dialog))
             return;
-        tagDoble(dialog.TagText, QStringLiteral("\n</TABLE>"));
+        tagDoble(host, dialog.TagText, QStringLiteral("\n</TABLE>"));
         return;
     }
     const QString name = cellTagName(kind);
     if (name.isEmpty())
         return;
-    TTabla2 dialog(this, kind);
-    Tabla2 = &dialog;
-    const auto release = qScopeGuard([] { Tabla2 = nullptr; });
+    TTabla2 dialog(host.dialogOwner(), kind);
+    const FormGlobal named(Tabla2, dialog);
     if (!runModal(dialog))
         return;
-    tagSimples(dialog.TagText);
+    tagSimples(host, dialog.TagText);
 }

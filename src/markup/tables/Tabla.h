@@ -6,6 +6,7 @@
 #include "markup/ElementDialog.h"
 
 class CaptionGroup;
+class MarkupHost;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -54,3 +55,7 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern Ttabla1 *tabla1;
+
+// HTML 3.0 table markup: kind 1 a TABLE around the selection; 2, 3 or 4 a TR, TH or TD at the
+// caret or in front of every selected line.
+void tagTable(MarkupHost &host, int kind);

@@ -1,6 +1,5 @@
 #include "markup/tables/Table2.h"
 
-#include "frame/Mainf.h"
 #include "markup/Compose.h"
 #include "markup/tables/SpansPanel.h"
 

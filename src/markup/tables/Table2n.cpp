@@ -1,6 +1,8 @@
 #include "markup/tables/Table2n.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/ColorGroup.h"
 #include "markup/Compose.h"
@@ -15,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 TTabla2N *Tabla2N = nullptr;
 
@@ -50,7 +51,7 @@ QString composeTabla2N(const Tabla2NFields &f)
     return tag;
 }
 
-TTabla2N::TTabla2N(QWidget *owner, int kind)
+TTabla2N::TTabla2N(QWidget *owner, int kind, const QString &styleMode)
     : ElementDialog(owner, QStringLiteral("Tabla2N"), cellCaption(kind)), m_kind(kind),
       m_standard(styleMode == QLatin1String("standard"))
 {
@@ -138,14 +139,13 @@ void TTabla2N::compose()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagTableN(int kind)
+void tagTableN(MarkupHost &host, int kind)
 {
     if (cellTagName(kind).isEmpty())
         return;
-    TTabla2N dialog(this, kind);
-    Tabla2N = &dialog;
-    const auto release = qScopeGuard([] { Tabla2N = nullptr; });
+    TTabla2N dialog(host.dialogOwner(), kind, host.editingMode());
+    const FormGlobal named(Tabla2N, dialog);
     if (!runModal(dialog))
         return;
-    tagSimples(dialog.TagText);
+    tagSimples(host, dialog.TagText);
 }

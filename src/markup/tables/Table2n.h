@@ -4,6 +4,7 @@
 
 #include "markup/ElementDialog.h"
 
+class MarkupHost;
 class QCheckBox;
 class QComboBox;
 class ColorSwatch;
@@ -36,7 +37,8 @@ class TTabla2N : public ElementDialog {
     Q_OBJECT
 public:
     // kind 2, 3 or 4; a row hides the cell fields and the colour.
-    TTabla2N(QWidget *owner, int kind);
+    // The variant follows the editing mode ("standard" or "quarvel").
+    TTabla2N(QWidget *owner, int kind, const QString &styleMode);
     QGroupBox *GroupBox1 = nullptr;   // "Alignment:"
     QComboBox *CalH = nullptr, *CalV = nullptr;
     SpansPanel *Panel1 = nullptr;   // ERS, ECS, the width and No Wrap
@@ -61,3 +63,6 @@ private:
 
 // The dialog while its builder shows it; null otherwise.
 extern TTabla2N *Tabla2N;
+
+// Extension row and cell tags: kind 2, 3 or 4 as for tagTable.
+void tagTableN(MarkupHost &host, int kind);

@@ -1,6 +1,8 @@
 #include "markup/tables/Tablenet.h"
 
-#include "frame/Mainf.h"
+#include "markup/FormGlobal.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
 #include "markup/tables/CaptionGroup.h"
@@ -9,7 +11,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 TTablaNet *TablaNet = nullptr;
@@ -38,7 +39,7 @@ QString composeTablaNet(const TablaNetFields &f, CaptionText caption)
     return text;
 }
 
-TTablaNet::TTablaNet(QWidget *owner)
+TTablaNet::TTablaNet(QWidget *owner, const QString &styleMode)
     : ElementDialog(owner, QStringLiteral("TablaNet"), QStringLiteral("Table"))
 {
     if (styleMode == QLatin1String("standard"))
@@ -83,12 +84,11 @@ void TTablaNet::compose()
 
 // ---- The builder -------------------------------------------------------------------------
 
-void TMain::tagTableNet()
+void tagTableNet(MarkupHost &host)
 {
-    TTablaNet dialog(this);
-    TablaNet = &dialog;
-    const auto release = qScopeGuard([] { TablaNet = nullptr; });
+    TTablaNet dialog(host.dialogOwner(), host.editingMode());
+    const FormGlobal named(TablaNet, dialog);
     if (!runModal(dialog))
         return;
-    tagDoble(dialog.TagText, QStringLiteral("\n</TABLE>"));
+    tagDoble(host, dialog.TagText, QStringLiteral("\n</TABLE>"));
 }

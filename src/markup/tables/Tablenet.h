@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class CaptionGroup;
+class MarkupHost;
 class QCheckBox;
 class QLineEdit;
 
@@ -31,7 +32,8 @@ QString composeTablaNet(const TablaNetFields &f, CaptionText caption = CaptionTe
 class TTablaNet : public ElementDialog {
     Q_OBJECT
 public:
-    explicit TTablaNet(QWidget *owner);
+    // The caption follows the editing mode ("standard" or "quarvel").
+    TTablaNet(QWidget *owner, const QString &styleMode);
     QLineEdit *ETW = nullptr;
     QCheckBox *CB = nullptr;
     QLineEdit *EBW = nullptr, *ECS = nullptr, *ECP = nullptr;
@@ -45,3 +47,6 @@ protected:
 
 // The dialog while its builder shows it; null otherwise.
 extern TTablaNet *TablaNet;
+
+// TABLE of the extension set around the selection, or with the caret inside it.
+void tagTableNet(MarkupHost &host);

@@ -1,8 +1,9 @@
 #include "markup/tables/Taexpnet.h"
 
-#include "frame/Mainf.h"
+#include "markup/EditTarget.h"
+#include "markup/Maintags.h"
+#include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
-#include "markup/ActiveEditor.h"
 #include "markup/Compose.h"
 #include "markup/ElementDialog.h"
 #include "markup/tables/CaptionGroup.h"
@@ -470,15 +471,14 @@ void TTablaExpNet::accept()
 
 // ---- The builder ---------------------------------------------------------------------------
 
-void TMain::tagTableExpN()
+void tagTableExpN(MarkupHost &host)
 {
-    Tedicion *ed = activeEditor();
-    if (!ed || !TablaExpNet)
+    if (!host.target() || !TablaExpNet)
         return;
     if (!runModal(*TablaExpNet))
         return;
     // Every line ends in a line break; the table replaces the selection, the caret after it.
     const QString table = TablaExpNet->Memo1.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    onActiveEditor(this, [&](EditTarget &t) { t.replaceSelection(table); });
+    host.edit([&](EditTarget &t) { t.replaceSelection(table); });
     TablaExpNet->hide();
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class CaptionGroup;
+class MarkupHost;
 class QAction;
 class QCheckBox;
 class QLineEdit;
@@ -99,3 +100,6 @@ private:
 };
 
 extern TTablaExpNet *TablaExpNet;
+
+// Shows the Table Expert; unless cancelled, its table replaces the selection.
+void tagTableExpN(MarkupHost &host);

@@ -8,6 +8,7 @@
 #include "frame/Mainf.h"
 #include "markup/body/Bodytag.h"
 #include "markup/ColorGroup.h"
+#include "markup/body/Color.h"
 #include "markup/body/Eimagn.h"
 #include "markup/body/PicturePicker.h"
 #include "frame/Tags.h"
@@ -118,7 +119,7 @@ private slots:
             child<QSpinBox>(d, "TB")->setValue(255);
             return true;
         });
-        main->Colors(ed->Memo1->textCursor().selectedText());
+        Colors(*main, ed->Memo1->textCursor().selectedText());
         QCOMPARE(opened, (QList<int>{255, 0, 0}));
         QCOMPARE(ed->memoText(), QStringLiteral("<FONT COLOR=#0000FF>x</FONT>"));
         QCOMPARE(ed->Memo1->textCursor().selectedText(), QStringLiteral("#0000FF"));
@@ -147,7 +148,7 @@ private slots:
         ed->Memo1->setPlainText(QStringLiteral("#1234567"));
         select(ed->Memo1, 0, 8);
         script.answerDialog([](QDialog &) { return false; });
-        main->Colors(QStringLiteral("#1234567"));
+        Colors(*main, QStringLiteral("#1234567"));
         QCOMPARE(ed->memoText(), QStringLiteral("#1234567"));
         QVERIFY(script.allUsed());
     }
@@ -193,7 +194,7 @@ private slots:
             child<QLineEdit>(d, "EW")->setText(QStringLiteral("20"));
             return true;
         });
-        main->imagenNetscape({}, QStringLiteral("V"));
+        imagenNetscape(*main, {}, QStringLiteral("V"));
         QCOMPARE(alignments, (QStringList{"Bottom", "Left", "Middle", "Right", "Top"}));
         QCOMPARE(ed->memoText(),
                  QStringLiteral("<IMG SRC=\"%1a.gif\" ALIGN=middle WIDTH=20 USEMAP=\"\" BORDER=0>").arg(pics));
@@ -269,7 +270,7 @@ private slots:
             pickerHidden = picker->isHidden();
             return false;
         });
-        main->imagenNetscape({}, QString());
+        imagenNetscape(*main, {}, QString());
         listed.sort();
         QCOMPARE(listed, (QStringList{"Mixed.Bmp", "Upper.GIF", "lower.jpg"}));
         QCOMPARE(unchosen, QString());
@@ -298,7 +299,7 @@ private slots:
             closed = !d.isVisible() && d.result() == QDialog::Rejected;
             return false;
         });
-        main->imagenNetscape({}, QString());
+        imagenNetscape(*main, {}, QString());
         QVERIFY(coveredAtFirst);
         QVERIFY(uncovered);
         QVERIFY(coveredAgain);

@@ -73,17 +73,17 @@ private slots:
         QVERIFY(QDir().mkpath(site));
         documentDir.clear();
         {
-            PicturePicker p(nullptr);
+            PicturePicker p(nullptr, pickerStartFolder(documentDir, programDir));
             QCOMPARE(p.folder(), QDir::cleanPath(programDir));
         }
         documentDir = site + QLatin1Char('/');
         {
-            PicturePicker p(nullptr);
+            PicturePicker p(nullptr, pickerStartFolder(documentDir, programDir));
             QCOMPARE(p.folder(), site);
         }
         // An untitled page's picker opens where the last one was left.
         documentDir.clear();
-        PicturePicker p(nullptr);
+        PicturePicker p(nullptr, pickerStartFolder(documentDir, programDir));
         QCOMPARE(p.folder(), site);
     }
 

@@ -1,8 +1,8 @@
 // Random "tabla.txt" files (short lines, missing and long fields, CR-only, LF and CR LF ends,
 // NUL and odd bytes), read from disk and put into the real window's grid: nothing crashes,
 // every field is a piece of its line, and a last field holds at most 98 characters.
+#include "LightHost.h"
 #include "TestFiles.h"
-#include "frame/Mainf.h"
 #include "markup/characters/Metac.h"
 
 #include <QTemporaryDir>
@@ -46,9 +46,9 @@ TEST(CharsetTableFuzz, RandomFiles)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
-    const QString saved = programDir;
-    programDir = folder;
-    Tmetacaracteres window(nullptr);
+    LightHost host;
+    host.programDir = folder;
+    Tmetacaracteres window(nullptr, &host);
     std::mt19937 rng(66);
     for (int round = 0; round < 600; ++round) {
         ASSERT_TRUE(TestFiles::writeBytes(dir.filePath("tabla.txt"), randomFile(rng)));
@@ -70,7 +70,6 @@ TEST(CharsetTableFuzz, RandomFiles)
         ASSERT_EQ(window.cell(1, 1), charsetField(lines, 1, 1));
         window.hide();
     }
-    programDir = saved;
 }
 
 } // namespace

@@ -73,7 +73,7 @@ private slots:
     {
         main = MainWindowFixture::start();
         QVERIFY(QTest::qWaitForWindowExposed(main));
-        charset = new Tmetacaracteres(main);
+        charset = new Tmetacaracteres(main, main);
         main->metacaracteres = charset;
         script = new ModalScript;
         dir = new QTemporaryDir;
@@ -224,7 +224,7 @@ private slots:
             QTRY_VERIFY(palettes().isEmpty());
             // A window made afresh, at the place the program's start gives it.
             delete charset;
-            charset = new Tmetacaracteres(main);
+            charset = new Tmetacaracteres(main, main);
             main->metacaracteres = charset;
         }
     }

@@ -174,7 +174,7 @@ TEST_F(FontsWindow, ChooserAroundTheSelectionOrWithTheCaretBetween)
         EXPECT_EQ(d.findChild<QLabel *>("Fuente")->text(), "");
         return true;
     });
-    runTypeSpecs(ed);
+    ed->Typespecs1Click();
     EXPECT_EQ(FontsOvi, nullptr);
     EXPECT_EQ(ed->memoText(), "<FONT>word</FONT>");
     EXPECT_EQ(caret(), ed->memoText().size());
@@ -184,7 +184,7 @@ TEST_F(FontsWindow, ChooserAroundTheSelectionOrWithTheCaretBetween)
     script.answerDialog([](QDialog &d) {
         return DialogFill::fill(d, {{"CBold", true}, {"CUnderline", true}});
     });
-    runTypeSpecs(ed);
+    ed->Typespecs1Click();
     EXPECT_EQ(ed->memoText(), "a<U><B><FONT></FONT></B></U>b");
     EXPECT_EQ(caret(), 13);
     EXPECT_EQ(fontTagOpen, "<U><B><FONT>");
@@ -204,13 +204,13 @@ TEST_F(FontsWindow, ChooserAroundTheSelectionOrWithTheCaretBetween)
         d.findChild<QToolButton *>("FontColorGridRed")->click();
         return DialogFill::fill(d, {{"plus", true}, {"minus", true}});
     });
-    runTypeSpecs(ed);
+    ed->Typespecs1Click();
     EXPECT_EQ(ed->memoText(), "<FONT SIZE=-2 FACE=\"" + family + "\" COLOR=#FF0000>t</FONT>");
 
     // The colour of that opening is not written again; the colour dialog's colour is.
     load("");
     script.answerDialog([](QDialog &) { return true; });
-    runTypeSpecs(ed);
+    ed->Typespecs1Click();
     EXPECT_EQ(ed->memoText(), "<FONT></FONT>");
     load("");
     script.answerColor(QColor(0x10, 0x20, 0x30));
@@ -219,7 +219,7 @@ TEST_F(FontsWindow, ChooserAroundTheSelectionOrWithTheCaretBetween)
         d.findChild<QPushButton *>("Button1")->click();
         return true;
     });
-    runTypeSpecs(ed);
+    ed->Typespecs1Click();
     EXPECT_EQ(ed->memoText(), "<FONT COLOR=#102030></FONT>");
     EXPECT_EQ(script.colorPresets().value(0), QColor(0, 0, 128));   // opened with the sample's colour
     // A cancelled colour dialog changes nothing; Cancel inserts nothing and keeps the globals.
@@ -229,7 +229,7 @@ TEST_F(FontsWindow, ChooserAroundTheSelectionOrWithTheCaretBetween)
         d.findChild<QPushButton *>("Button1")->click();
         return false;
     });
-    runTypeSpecs(ed);
+    ed->Typespecs1Click();
     EXPECT_EQ(ed->memoText(), "");
     EXPECT_EQ(fontTagOpen, "<FONT COLOR=#102030>");
     EXPECT_FALSE(fontColorChanged);

@@ -139,6 +139,7 @@ TEST(Forms, InputFieldsForEveryType)
     for (const auto &row : table) {
         TFormas2 d(nullptr);
         d.TagText = "3";
+        d.styleMode = styleMode;
         d.show();
         ASSERT_EQ(d.Cin->count(), 11);
         ASSERT_EQ(d.Cin->currentIndex(), -1);

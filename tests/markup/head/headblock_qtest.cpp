@@ -7,6 +7,8 @@
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "markup/Maintags.h"
+#include "markup/blocks/Block.h"
+#include "markup/blocks/Paragh.h"
 #include "frame/Tags.h"
 
 #include <QAction>
@@ -390,11 +392,11 @@ private slots:
             child<QRadioButton>(d, "_right")->click();
             return true;
         });
-        main->tagHeaders(QStringLiteral("H3"));
+        tagHeaders(*main, QStringLiteral("H3"));
         QCOMPARE(ed->memoText(), QStringLiteral("<H3 ALIGN=RIGHT>Title</H3>"));
         script.answerDialog([](QDialog &) { return true; });
         select(0, 0);
-        main->tagHeaders(QStringLiteral("H1"));
+        tagHeaders(*main, QStringLiteral("H1"));
         QCOMPARE(ed->memoText(), QStringLiteral("<H1></H1><H3 ALIGN=RIGHT>Title</H3>"));
         QCOMPARE(caret(), 4);
 
@@ -404,7 +406,7 @@ private slots:
             child<QRadioButton>(d, "_left")->click();
             return false;
         });
-        main->tagHeaders(QStringLiteral("H2"));
+        tagHeaders(*main, QStringLiteral("H2"));
         QCOMPARE(ed->memoText(), before);
         QCOMPARE(ed->Memo1->textCursor().selectionStart(), 2);
         QCOMPARE(ed->Memo1->textCursor().selectionEnd(), 5);
@@ -495,7 +497,7 @@ private slots:
             child<QCheckBox>(d, "CNoWrap")->setChecked(true);
             return true;
         });
-        main->tagBQ(ctrl);
+        tagBQ(*main, ctrl);
         QCOMPARE(ed->memoText(), QStringLiteral("<BQ CLEAR=left NOWRAP>\n<CREDIT>A. Writer</CREDIT>\nquote\n</BQ>"));
 
         open(QString(), QStringLiteral("standard"));

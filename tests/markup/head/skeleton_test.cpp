@@ -129,7 +129,7 @@ TEST_F(SkeletonWindow, DocTypeReplacesTheOldLine)
     load(dtd2 + "\n<HTML>\n");
     ModalScript script;
     script.answerDialog(clickRadio("RN"));
-    EXPECT_EQ(main->tagDTD(), "O");
+    EXPECT_EQ(tagDTD(*main), "O");
     EXPECT_EQ(lines(), (QStringList{dtdN, "<HTML>"}));
 }
 
@@ -138,7 +138,7 @@ TEST_F(SkeletonWindow, DocTypeCancelled)
     load("text\n", 2);
     ModalScript script;
     script.answerDialog([](QDialog &) { return false; });
-    EXPECT_EQ(main->tagDTD(), "cancel");
+    EXPECT_EQ(tagDTD(*main), "cancel");
     EXPECT_EQ(ed->memoText(), "text\n");
 }
 
@@ -161,7 +161,7 @@ TEST_F(SkeletonWindow, StandardTagsCancelledKeepsTextAndCaret)
     load("first\nsecond", 8);
     ModalScript script;
     script.answerDialog([](QDialog &) { return false; });
-    main->tagStandard();
+    tagStandard(*main);
     EXPECT_EQ(ed->memoText(), "first\nsecond");
     EXPECT_EQ(caret(), 8);
 }
@@ -170,7 +170,7 @@ TEST_F(SkeletonWindow, WriteHtmlLevels)
 {
     {
         ModalScript script;
-        main->writeHTML("");
+        writeHTML(*main, "");
         EXPECT_EQ(lines(), skeleton());
         EXPECT_TRUE(script.shown().isEmpty());
         EXPECT_EQ(caret(), ed->memoText().indexOf("</BODY>") - 1);
@@ -178,7 +178,7 @@ TEST_F(SkeletonWindow, WriteHtmlLevels)
     load("");
     {
         ModalScript script;
-        main->writeHTML("2");
+        writeHTML(*main, "2");
         EXPECT_EQ(lines(), QStringList{dtd2} + skeleton());
         EXPECT_TRUE(script.shown().isEmpty());
     }
@@ -190,7 +190,7 @@ TEST_F(SkeletonWindow, WriteHtmlLevels)
             d.findChild<QLineEdit *>("EBImage")->setText("back.gif");
             return true;
         });
-        main->writeHTML("3");
+        writeHTML(*main, "3");
         EXPECT_EQ(lines(), QStringList{dtd3} + skeleton("<HTML ROLE=\"TOC\">", "<BODY BACKGROUND=\"back.gif\">"));
         EXPECT_EQ(caret(), ed->memoText().indexOf("</BODY>") - 1);
         ASSERT_EQ(script.shown().size(), 1);
@@ -201,7 +201,7 @@ TEST_F(SkeletonWindow, WriteHtmlLevels)
         // Closing the role and image window is its Cancel: nothing follows the type line.
         ModalScript script;
         script.answerDialog([](QDialog &) { return false; });
-        main->writeHTML("N");
+        writeHTML(*main, "N");
         EXPECT_EQ(lines(), QStringList{dtdN});
     }
 }

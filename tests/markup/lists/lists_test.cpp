@@ -140,7 +140,7 @@ TEST_F(ListsWindow, CompactHintByKind)
         ModalScript script;
         script.answerDialog([&](QDialog &) { return row.confirm; });
         main->status->setText("Lists");
-        main->tagList(row.kind, {});
+        tagList(*main, row.kind, {});
         EXPECT_EQ(main->status->text(), row.status) << row.kind << (row.confirm ? "" : ", cancelled");
         EXPECT_EQ(script.shown().size(), QByteArray(row.kind) == "OL" ? 1 : 0) << row.kind;
     }

@@ -389,7 +389,7 @@ private slots:
         {
             ModalScript script;
             script.answerDialog([](QDialog &) { return true; });
-            main->tagTableExpN();
+            tagTableExpN(*main);
         }
         QVERIFY(ed->memoText().startsWith(QStringLiteral("<TABLE WIDTH=80 BORDER=1")));
         QVERIFY(ed->memoText().endsWith(QStringLiteral("</TABLE>\nbefore SELECTED after")));

@@ -1,7 +1,9 @@
-// Body properties as plain functions over lines: finding tags and values (hallarModif), reading
-// the settings with their defaults, composing the BODY and BGSOUND lines in both modes, and
-// writing them below the lowest old tags.
-#include "markup/body/Bodytag.h"
+// The page's BODY and BGSOUND lines: finding tags and values (hallarModif), reading the
+// settings with their defaults, composing the BODY and BGSOUND lines in both modes, writing them
+// below the lowest old tags, and the same on a host's page.
+#include "LightHost.h"
+#include "ModalScript.h"
+#include "markup/body/Bodylines.h"
 #include "markup/EditTarget.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,33 @@ TEST(BodySettings, TwoConfirmationsReadBackTheSecond)
     s.sound = "Soft.wav";
     writeBodyLines(t, s, "standard");
     EXPECT_EQ(readBodySettings(t.lines()), s);
+}
+
+TEST(BodySettings, OnTheHostsPage)
+{
+    ModalScript script;
+    LightHost host("<BODY TEXT=#111111>\n<P>x\n", 0);
+    host.mode = "quarvel";
+    EXPECT_EQ(hallarModif(host, body, gt, "TEXT=#", " "), "111111");
+    actualizaCamposBody(host);
+    EXPECT_EQ(bodySettings.textColor, "111111");
+    bodySettings.textColor = "222222";
+    // One step on the page, in the host's mode, and the old tag is the user's to erase.
+    actualizaBody(host);
+    EXPECT_EQ(host.steps, 1);
+    EXPECT_EQ(host.page.lines().value(1), "<BODY BGCOLOR=#FFFFFF TEXT=#222222 LINK=#000066>");
+    EXPECT_EQ(script.messages(), QStringList{"You must erase manually the old tag."});
+
+    // No page: nothing is read or written, and nothing is said.
+    host.pageOpen = false;
+    const TBodySettings before = bodySettings;
+    EXPECT_EQ(hallarModif(host, body, gt, "TEXT=#", " "), "");
+    actualizaCamposBody(host);
+    actualizaBody(host);
+    EXPECT_EQ(bodySettings, before);
+    EXPECT_EQ(host.steps, 1);
+    EXPECT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// What the editing window reads from the links of its rendered page, and the pages it builds
-// from them: plain functions, no widget.
+// What the editing window reads from the link targets of its rendered page, and the page it
+// builds from a submitted form: plain functions, no widget.
 #pragma once
 
 #include <QString>
@@ -51,16 +51,3 @@ SoundLink soundLink(const QString &target);
 
 // The results page of a submitted form, line by line; the action and the entries are escaped.
 QStringList composeFormResults(const QString &action, const QStringList &entries);
-
-// The progress caption's percentage: 0 without a position or a length, and outside 0..100.
-int progressPercent(qint64 position, qint64 length);
-// The thumb's left edge for a percentage.
-int thumbLeftFor(int percent, int sliderWidth, int thumbWidth);
-
-// Where a thumb at thumbLeft seeks to, and the percentage the caption shows. A slider no wider
-// than its thumb seeks to the start.
-struct SeekValues {
-    qint64 position = 0;
-    int percent = 0;
-};
-SeekValues seekValues(int thumbLeft, int sliderWidth, int thumbWidth, qint64 length);
