@@ -1,7 +1,7 @@
 // The character-set window: the table of character entities (built in, or "tabla.txt" from the
 // program folder), a click or Enter inserting an entity's syntax into the active editing
-// window, a letter jumping to the first entity of that name. The table's reading rules are
-// plain functions beside the window.
+// window, a letter jumping to the first entity of that name. The table itself and its file are
+// CharsetTable's.
 #pragma once
 
 #include <QChar>
@@ -18,23 +18,7 @@ extern int charsetHeight;
 
 // Rows of the grid, the header row 0 included; the table fills rows 0 to 65.
 inline constexpr int charsetGridRows = 199;
-inline constexpr int charsetTableLines = 66;
 
-// The built-in table: the header line, then 65 entities, each line four TAB-separated fields
-// (Name, Syntax, Description, Char).
-QStringList builtInCharsetLines();
-// Field j (0 Name, 1 Syntax, 2 Description, 3 Char) of line i. A line with fewer fields
-// repeats its last one; the last field of a line (the text after its last TAB, or the whole
-// line without a TAB) keeps its first 98 characters; text after a fourth TAB is ignored; a
-// missing line gives empty fields.
-QString charsetField(const QStringList &lines, int i, int j);
-// The lines of a "tabla.txt" file that the table uses, decoded as every text file of the
-// program is (UTF-8 when valid, otherwise Windows-1252; CR LF, LF or CR ends): the first 66,
-// each up to the TAB after its fourth field. Only that much of the file is read. False when it
-// is not a regular file or cannot be read.
-bool readCharsetFile(const QString &path, QStringList &lines);
-// The table in use: the file in the program folder when it can be read, else the built-in one.
-QStringList charsetLines(const QString &programDir);
 // The character a released key stands for in the letter jump: its virtual-key code as a
 // character (letter keys the capital letter whatever the Shift state, digit keys the digit,
 // keypad keys the small letters "`" to "o"). Null for keys that do not jump.

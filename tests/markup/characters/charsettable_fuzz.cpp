@@ -3,6 +3,7 @@
 // every field is a piece of its line, and a last field holds at most 98 characters.
 #include "LightHost.h"
 #include "TestFiles.h"
+#include "markup/characters/CharsetTable.h"
 #include "markup/characters/Metac.h"
 
 #include <QTemporaryDir>

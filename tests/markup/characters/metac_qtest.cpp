@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
+#include "markup/characters/CharsetTable.h"
 #include "markup/characters/Metac.h"
 #include "frame/Tags.h"
 
