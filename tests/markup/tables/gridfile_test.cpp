@@ -1,6 +1,6 @@
 // The string grid's text file as plain data: the lines written, reading them back, and what a
 // damaged or hostile file gives.
-#include "markup/tables/Qxsgrid.h"
+#include "markup/tables/GridFile.h"
 
 #include <gtest/gtest.h>
 
