@@ -36,9 +36,7 @@ Tblockf::Tblockf(QWidget *owner)
     lcREDIT->setObjectName(QStringLiteral("lcREDIT"));
     Gclear = new TClearType(this);
     body()->addWidget(Gclear);
-    CNoWrap = new QCheckBox(QStringLiteral("NoWrap"), this);
-    CNoWrap->setObjectName(QStringLiteral("CNoWrap"));
-    CNoWrap->setAccessibleName(QStringLiteral("NoWrap"));
+    CNoWrap = checkBox(this, QStringLiteral("CNoWrap"), QStringLiteral("NoWrap"));
     body()->addWidget(CNoWrap);
 }
 

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -119,18 +118,8 @@ TFormas1::TFormas1(QWidget *owner)
     SpeedButton1 = findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
     body()->addWidget(Panel1);
 
-    CMet = new QGroupBox(QStringLiteral("Method:"), this);
-    CMet->setObjectName(QStringLiteral("CMet"));
-    auto *methods = new QHBoxLayout(CMet);
-    RPost = new QRadioButton(QStringLiteral("&Post"), CMet);
-    RPost->setObjectName(QStringLiteral("RPost"));
-    RPost->setAccessibleName(QStringLiteral("Post"));
-    RGet = new QRadioButton(QStringLiteral("&Get"), CMet);
-    RGet->setObjectName(QStringLiteral("RGet"));
-    RGet->setAccessibleName(QStringLiteral("Get"));
-    methods->addWidget(RPost);
-    methods->addWidget(RGet);
-    methods->addStretch(1);
+    CMet = radioGroup(this, QStringLiteral("CMet"), QStringLiteral("Method:"),
+                      {{&RPost, "RPost", QStringLiteral("&Post")}, {&RGet, "RGet", QStringLiteral("&Get")}}, true);
     body()->addWidget(CMet);
     setClientSize(480, 201);
 }

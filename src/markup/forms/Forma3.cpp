@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -58,18 +57,8 @@ TFormas3::TFormas3(QWidget *owner)
     CAl->addItems({QStringLiteral("Bottom"), QStringLiteral("Left"), QStringLiteral("Middle"),
                    QStringLiteral("Right"), QStringLiteral("Top")});
     CAl->setCurrentIndex(-1);
-    Units = new QGroupBox(QStringLiteral("Units:"), Panel1);
-    Units->setObjectName(QStringLiteral("Units"));
-    auto *units = new QHBoxLayout(Units);
-    Ren = new QRadioButton(QStringLiteral(" en"), Units);
-    Ren->setObjectName(QStringLiteral("Ren"));
-    Ren->setAccessibleName(QStringLiteral("en"));
-    Rpi = new QRadioButton(QStringLiteral(" pixels"), Units);
-    Rpi->setObjectName(QStringLiteral("Rpi"));
-    Rpi->setAccessibleName(QStringLiteral("pixels"));
-    units->addWidget(Ren);
-    units->addWidget(Rpi);
-    units->addStretch(1);
+    Units = radioGroup(Panel1, QStringLiteral("Units"), QStringLiteral("Units:"),
+                       {{&Ren, "Ren", QStringLiteral(" en")}, {&Rpi, "Rpi", QStringLiteral(" pixels")}}, true);
     panel->addWidget(Units);
     auto *errorGrid = new QGridLayout;
     panel->addLayout(errorGrid);
