@@ -3,7 +3,7 @@
 // QFile::readLine: best time of several rounds, the peak memory each takes, and the ratios.
 //
 //   charset_bench [rounds]
-#include "markup/characters/Metac.h"
+#include "markup/characters/CharsetTable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

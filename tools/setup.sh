@@ -34,8 +34,10 @@ case "$mode" in
     exec build/release/velorin "$@"
     ;;
   test)
+    # The benchmarks are built too (not run), so that a change that breaks one shows here.
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVELORIN_TESTS=ON -DVELORIN_SANITIZE=ON -DVELORIN_WERROR=ON -DVELORIN_SHARED_CORE=ON
+      -DVELORIN_TESTS=ON -DVELORIN_SANITIZE=ON -DVELORIN_WERROR=ON -DVELORIN_SHARED_CORE=ON \
+      -DVELORIN_BENCH=ON
     cmake --build build/test -j "$jobs"
     # Sound plays through a PulseAudio null sink in a private runtime folder.
     export XDG_RUNTIME_DIR
