@@ -13,6 +13,8 @@
 #include "frame/Recent.h"
 #include "platform/Modal.h"
 
+#include "BenchSupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,12 +62,6 @@ QByteArray makePage(qint64 size)
 }
 
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v.at(v.size() / 2);
-}
 
 void caretAtStart(Tedicion *ed)
 {

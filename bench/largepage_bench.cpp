@@ -31,6 +31,8 @@
 #include "platform/Application.h"
 #include "platform/Modal.h"
 
+#include "BenchSupport.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -88,42 +90,6 @@ public:
 private:
     Modal::Handler &m_real;
 };
-
-// Presses a message box's default button as soon as the box has painted, as a user who has
-// read it at a glance would.
-class BoxAnswerer : public QObject {
-public:
-    BoxAnswerer() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint && o->isWidgetType()) {
-            if (auto *box = qobject_cast<QMessageBox *>(static_cast<QWidget *>(o)->window())) {
-                if (!m_answering.contains(box)) {
-                    m_answering << box;
-                    QTimer::singleShot(0, box, [box] {
-                        if (QAbstractButton *b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0))
-                            b->click();
-                    });
-                }
-            }
-        }
-        return false;
-    }
-
-private:
-    QList<QMessageBox *> m_answering;
-};
-
-qint64 statusKb(qint64 pid, const char *field)
-{
-    QFile f(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 double cpuMs()
 {
@@ -565,12 +531,6 @@ Figures runPeer(const QString &file, const QString &home, int timeoutMs)
     if (timedOut)
         return {};
     return {double(lastChange), double(peak)};
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v.at(v.size() / 2);
 }
 
 // Medians of each figure over the rounds; empty when any round failed.

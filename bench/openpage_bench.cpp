@@ -9,6 +9,8 @@
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
 
+#include "BenchSupport.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,49 +26,6 @@
 #include <cstdio>
 
 namespace {
-
-// Presses the default button of the size box that a page this large brings up, as soon as
-// the box has painted: the box is shown and its time counted, as a user sees it.
-class BoxAnswerer : public QObject {
-public:
-    BoxAnswerer() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint && o->isWidgetType()) {
-            if (auto *box = qobject_cast<QMessageBox *>(static_cast<QWidget *>(o)->window())) {
-                if (!m_answering.contains(box)) {
-                    m_answering << box;
-                    QTimer::singleShot(0, box, [box] {
-                        if (QAbstractButton *b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0))
-                            b->click();
-                    });
-                }
-            }
-        }
-        return false;
-    }
-
-private:
-    QList<QMessageBox *> m_answering;
-};
-
-qint64 statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
 
 QByteArray makePage(qint64 size)
 {
@@ -150,12 +109,6 @@ Figure run(const QString &self, const QString &kind, const QString &file)
         return {-1, -1};
     }
     return {parts[0].toLongLong(), parts[1].toLongLong()};
-}
-
-qint64 median(QList<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v.at(v.size() / 2);
 }
 
 } // namespace

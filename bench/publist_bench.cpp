@@ -8,6 +8,8 @@
 //   publist_bench [megabytes]
 #include "frame/Compila.h"
 
+#include "BenchSupport.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,24 +24,6 @@
 #include <memory>
 
 namespace {
-
-qint64 statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
 
 struct Run {
     double ms = 0, peakMb = 0;

@@ -10,6 +10,8 @@
 #include "platform/TextFiles.h"
 #include "publish/Pubfile.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,45 +20,6 @@
 #include <functional>
 
 namespace {
-
-qint64 statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-// The peak resident memory (MB) that f takes above what is resident before it.
-double peakAboveMb(const std::function<void()> &f)
-{
-    resetPeak();
-    const qint64 before = statusKb("VmRSS:");
-    f();
-    return double(statusKb("VmHWM:") - before) / 1024.0;
-}
-
-double bestMs(int rounds, const std::function<void()> &f)
-{
-    double best = 1e300;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 QByteArray pageBytes(qint64 size, bool singleByte)
 {
