@@ -56,6 +56,14 @@ FormDialog::FormDialog(QWidget *owner, const QString &objectName, const QString 
 {
 }
 
+void FormDialog::takeFrom(MarkupHost &host, const ShiftState &shift)
+{
+    styleMode = host.editingMode();
+    if (host.HTML3Enabled(shift))
+        TagText = QStringLiteral("3");
+    pageFolder = host.pageFolder();
+}
+
 void FormDialog::applyVariant(const QString &code)
 {
     m_html3 = code == QLatin1String("3");
@@ -162,10 +170,7 @@ void tagForm(MarkupHost &host, const ShiftState &shift)
 {
     TFormas1 dialog(host.dialogOwner());
     const FormGlobal named(Formas1, dialog);
-    dialog.styleMode = host.editingMode();
-    if (host.HTML3Enabled(shift))
-        dialog.TagText = QStringLiteral("3");
-    dialog.pageFolder = host.pageFolder();
+    dialog.takeFrom(host, shift);
     if (!runModal(dialog))
         return;
     tagDoble(host, dialog.TagText, QStringLiteral("</FORM>"));

@@ -36,6 +36,9 @@ public:
     QString styleMode = QStringLiteral("quarvel");
     // Whether the dialog runs in its HTML 3.0 mode (TagText came in as "3").
     bool html3() const { return m_html3; }
+    // What the builder takes from the host before the dialog shows: the editing mode, the HTML 3.0
+    // switch (TagText "3") and the page's folder.
+    void takeFrom(MarkupHost &host, const ShiftState &shift);
 
 protected:
     void applyVariant(const QString &code) override;

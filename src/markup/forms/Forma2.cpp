@@ -209,10 +209,7 @@ void tagInput(MarkupHost &host, const ShiftState &shift)
 {
     TFormas2 dialog(host.dialogOwner());
     const FormGlobal named(Formas2, dialog);
-    dialog.styleMode = host.editingMode();
-    if (host.HTML3Enabled(shift))
-        dialog.TagText = QStringLiteral("3");
-    dialog.pageFolder = host.pageFolder();
+    dialog.takeFrom(host, shift);
     if (!runModal(dialog))
         return;
     tagSimples(host, dialog.TagText);

@@ -108,10 +108,7 @@ void tagsELECT(MarkupHost &host, const ShiftState &shift)
 {
     TFormas3 dialog(host.dialogOwner());
     const FormGlobal named(Formas3, dialog);
-    dialog.styleMode = host.editingMode();
-    if (host.HTML3Enabled(shift))
-        dialog.TagText = QStringLiteral("3");
-    dialog.pageFolder = host.pageFolder();
+    dialog.takeFrom(host, shift);
     if (!runModal(dialog))
         return;
     tagDoble(host, dialog.TagText + QLatin1Char('>'), QStringLiteral("</select>"));

@@ -69,9 +69,7 @@ void tagForma(MarkupHost &host, const ShiftState &shift)
 {
     TFormas4 dialog(host.dialogOwner());
     const FormGlobal named(Formas4, dialog);
-    dialog.styleMode = host.editingMode();
-    if (host.HTML3Enabled(shift))
-        dialog.TagText = QStringLiteral("3");
+    dialog.takeFrom(host, shift);
     if (!runModal(dialog))
         return;
     // At the start of the selection; the selected text follows the tag, unselected.

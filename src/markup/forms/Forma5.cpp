@@ -81,9 +81,7 @@ void tagtexto(MarkupHost &host, const ShiftState &shift)
 {
     TFormas5 dialog(host.dialogOwner());
     const FormGlobal named(Formas5, dialog);
-    dialog.styleMode = host.editingMode();
-    if (host.HTML3Enabled(shift))
-        dialog.TagText = QStringLiteral("3");
+    dialog.takeFrom(host, shift);
     if (!runModal(dialog))
         return;
     tagDoble(host, dialog.TagText, QStringLiteral("</TEXTAREA>"));
