@@ -1,6 +1,7 @@
 // The editing window's markup menus on a real main window: every item of the table runs what
 // it names (a table over the items: what lands in the page or which dialog opens), the key
 // commands typed in the editor, and the AVI size and pop-up dialogs.
+#include "Selection.h"
 #include "QtTestMain.h"
 #include "DialogFill.h"
 #include "MainWindowFixture.h"
@@ -32,10 +33,7 @@ private:
     void load(const QString &text, int start = 0, int length = 0)
     {
         ed->Memo1->setPlainText(text);
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, start, length);
     }
     int caret() const { return ed->Memo1->textCursor().position(); }
     void trigger(const char *name)

@@ -1,5 +1,6 @@
 // Find and replace driven in a real editing window: the Edit menu's items, the dialogs' own
 // controls (found by object name) and the not-found message through the modal seam.
+#include "Selection.h"
 #include "DialogFill.h"
 #include "ModalScript.h"
 #include "QtTestMain.h"
@@ -61,10 +62,7 @@ class FindTest : public QObject {
 
     static void select(Tedicion *ed, int start, int length)
     {
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, start, length);
     }
 
     static QPair<int, int> selection(Tedicion *ed)

@@ -1,5 +1,6 @@
 // The tags palette on a real main window with a real editing window: building the outlines for
 // each mode, clicks and releases on rows, headings and empty space, roll-up and width.
+#include "Selection.h"
 #include "QtTestMain.h"
 #include "MainWindowFixture.h"
 #include "editor/Edit.h"
@@ -53,14 +54,6 @@ private:
             item->parent()->setExpanded(true);
         tree->scrollToItem(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, mods, tree->visualItemRect(item).center());
-    }
-
-    static void select(QPlainTextEdit *memo, int start, int length)
-    {
-        QTextCursor c = memo->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        memo->setTextCursor(c);
     }
 
 private slots:
@@ -120,7 +113,7 @@ private slots:
         group->setExpanded(true);
         QCOMPARE(p->windowTitle(), QStringLiteral("Typographic Elements"));
 
-        select(ed->Memo1, 2, 4);
+        selectRange(ed->Memo1, 2, 4);
         click(p->Ou1, find(p->Ou1, QStringLiteral(" Bold (^B)")));
         QCOMPARE(ed->memoText(), QStringLiteral("a <B>word</B> here"));
         QCOMPARE(ed->Memo1->textCursor().position(), 13);
@@ -133,7 +126,7 @@ private slots:
         QCOMPARE(ed->memoText(), QStringLiteral("a word here"));
 
         // Without a selection both tags go in with the caret between them.
-        select(ed->Memo1, 0, 0);
+        selectRange(ed->Memo1, 0, 0);
         click(p->Ou1, find(p->Ou1, QStringLiteral(" Italic (^I)")));
         QCOMPARE(ed->memoText(), QStringLiteral("<I></I>a word here"));
         QCOMPARE(ed->Memo1->textCursor().position(), 3);
@@ -163,7 +156,7 @@ private slots:
         QCOMPARE(ed->memoText(), QStringLiteral("text"));
 
         // A heading row of the headers group.
-        select(ed->Memo1, 0, 4);
+        selectRange(ed->Memo1, 0, 4);
         click(p->Ou1, find(p->Ou1, QStringLiteral(" H2 (^2)")));
         QCOMPARE(ed->memoText(), QStringLiteral("<H2>text</H2>"));
     }
@@ -199,7 +192,7 @@ private slots:
         ed->Deshacer1->trigger();
         QCOMPARE(ed->memoText(), QStringLiteral("xtext"));
         // After a row that does insert, Undo takes back that row.
-        select(ed->Memo1, 0, 0);
+        selectRange(ed->Memo1, 0, 0);
         click(p->Ou1, find(p->Ou1, QStringLiteral(" Bold (^B)")));
         QCOMPARE(ed->memoText(), QStringLiteral("<B></B>xtext"));
         click(p->Ou1, find(p->Ou1, QStringLiteral("Lists")));
@@ -263,7 +256,7 @@ private slots:
         main->setQuarvel();
         main->ShowTags();
         QCOMPARE(commandNames.size(), 42);
-        select(ed->Memo1, 0, 1);
+        selectRange(ed->Memo1, 0, 1);
         click(older->Ou1, find(older->Ou1, QStringLiteral(" Strike through [3]")));
         QCOMPARE(main->windowTitle(), QStringLiteral("Strike through [3]"));
         QCOMPARE(ed->memoText(), QStringLiteral("x"));
@@ -278,12 +271,12 @@ private slots:
         main->setStandard();
         main->ShowTags();
         Testilos *p = newestPalette();
-        select(ed->Memo1, 0, 8);
+        selectRange(ed->Memo1, 0, 8);
         QTreeWidgetItem *li = find(p->Ou1, QStringLiteral("     List Element (^L)"));
         click(p->Ou1, li);
         QCOMPARE(ed->memoText(), QStringLiteral("<LI>one\n<LI>two\n"));
         QCOMPARE(main->status->text(), QString());
-        select(ed->Memo1, 4, 3);
+        selectRange(ed->Memo1, 4, 3);
         click(p->Ou1, li);
         QCOMPARE(ed->memoText(), QStringLiteral("<LI><LI>one\n<LI>two\n"));
         QCOMPARE(main->status->text(), QStringLiteral("You can select a full range of list items"));
@@ -329,7 +322,7 @@ private slots:
             QVERIFY(ed->modified);   // the snapshot is taken for every caption
             QCOMPARE(ed->memoText(), QStringLiteral("t"));
         }
-        select(ed->Memo1, 0, 1);
+        selectRange(ed->Memo1, 0, 1);
         main->comandos(nullptr, QStringLiteral(" Third"), {});
         QCOMPARE(ed->memoText(), QStringLiteral("<H3>t</H3>"));
     }

@@ -1,6 +1,7 @@
 // Every row the palette offers, run through the dispatcher on a real editing window with every
 // dialog and question cancelled: a cancelled row leaves text and caret as they were, a row that
 // inserts is one step for Undo; and commands inside commands are one step too.
+#include "Selection.h"
 #include "QtTestMain.h"
 #include "MainWindowFixture.h"
 #include "editor/Edit.h"
@@ -65,14 +66,6 @@ private:
         return ed;
     }
 
-    static void select(QPlainTextEdit *memo, int start, int length)
-    {
-        QTextCursor c = memo->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        memo->setTextCursor(c);
-    }
-
 private slots:
     void init()
     {
@@ -114,7 +107,7 @@ private slots:
 
         for (const QString &caption : lists.names) {
             Tedicion *ed = openPage(page);
-            select(ed->Memo1, selStart, selLength);
+            selectRange(ed->Memo1, selStart, selLength);
             {
                 CancelEverything cancel;
                 main->comandos(nullptr, caption, shift);
@@ -142,7 +135,7 @@ private slots:
         const QString typed = ed->memoText();
         {
             CommandScope outer(ed);
-            select(ed->Memo1, 0, 3);
+            selectRange(ed->Memo1, 0, 3);
             tagA(*main, QStringLiteral("B"));
             {
                 CommandScope inner(ed);

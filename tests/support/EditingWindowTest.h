@@ -2,6 +2,7 @@
 // the command lists of a palette of that mode, for driving builders and their dialogs.
 #pragma once
 
+#include "Selection.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Tags.h"
@@ -41,10 +42,7 @@ protected:
     void load(const QString &text, int start = 0, int length = 0)
     {
         ed->Memo1->setPlainText(text);
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, start, length);
     }
     // The page's lines; a final line break makes no line of its own.
     QStringList lines() const

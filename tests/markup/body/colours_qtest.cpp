@@ -1,5 +1,6 @@
 // Colours, inline images, body properties and background sound on a real main window with a
 // real editing window, the dialogs answered through the modal seam.
+#include "Selection.h"
 #include "QtTestMain.h"
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
@@ -49,14 +50,6 @@ private:
         ed->setWindowTitle(path);
         main->actualizaMenuesyBotones();
         return ed;
-    }
-
-    static void select(QPlainTextEdit *memo, int start, int length)
-    {
-        QTextCursor c = memo->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        memo->setTextCursor(c);
     }
 
     // Runs a palette row by its caption, as a release on it does.
@@ -109,7 +102,7 @@ private slots:
     void colorsReplacesASelectedColourInPlace()
     {
         Tedicion *ed = openPage(QStringLiteral("<FONT COLOR=#ff0000>x</FONT>"));
-        select(ed->Memo1, 12, 7);
+        selectRange(ed->Memo1, 12, 7);
         ModalScript script;
         QList<int> opened;
         script.answerDialog([&](QDialog &d) {
@@ -130,7 +123,7 @@ private slots:
     void colorsWrapsAWordAndOpensAtBlack()
     {
         Tedicion *ed = openPage(QStringLiteral("a red b"));
-        select(ed->Memo1, 2, 3);
+        selectRange(ed->Memo1, 2, 3);
         ModalScript script;
         QString shown;
         script.answerDialog([&](QDialog &d) {
@@ -146,7 +139,7 @@ private slots:
 
         // An eight-character selection starting with "#" is wrapped too; Cancel inserts nothing.
         ed->Memo1->setPlainText(QStringLiteral("#1234567"));
-        select(ed->Memo1, 0, 8);
+        selectRange(ed->Memo1, 0, 8);
         script.answerDialog([](QDialog &) { return false; });
         Colors(*main, QStringLiteral("#1234567"));
         QCOMPARE(ed->memoText(), QStringLiteral("#1234567"));
@@ -315,7 +308,7 @@ private slots:
         main->setStandard();
         Tedicion *ed = openPage(QStringLiteral("<HTML>\n<BODY BGCOLOR=#C0C0C0 TEXT=#000000 LINK=#0000FF>\n<P>x\n</BODY>\n"),
                                 site + QStringLiteral("index.htm"));
-        select(ed->Memo1, int(ed->memoText().indexOf(QStringLiteral("<P>"))), 0);
+        selectRange(ed->Memo1, int(ed->memoText().indexOf(QStringLiteral("<P>"))), 0);
         ModalScript script;
         QString linkRead, captionRead;
         script.answerDialog([&](QDialog &d) {

@@ -1,6 +1,7 @@
 // The character-set window with the real main window: showing and rolling it with View >
 // Character set, the table reloaded from "tabla.txt" at every showing, inserting an entity by
 // a click or Enter, the letter jump, and what must not insert.
+#include "Selection.h"
 #include "MainWindowFixture.h"
 #include "QtTestMain.h"
 #include "ModalScript.h"
@@ -55,10 +56,7 @@ private:
         main->NewClick();
         Tedicion *ed = main->activeEditor();
         ed->Memo1->setPlainText(text);
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, start, length);
         ed->modified = false;
         return ed;
     }

@@ -1,6 +1,7 @@
 // The head, link and block dialogs on a real main window with a real editing window: each
 // palette row run through the dispatcher in the mode the command table offers it, its dialog
 // answered through the modal seam, and the page as the user then sees it.
+#include "Selection.h"
 #include "QtTestMain.h"
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
@@ -89,10 +90,7 @@ private:
     }
     void select(int start, int length)
     {
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, start, length);
     }
     // Runs the palette row with the caption, as a release on it does.
     void row(const char *caption, const ShiftState &shift = {})

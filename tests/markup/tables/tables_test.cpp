@@ -1,6 +1,7 @@
 // Table dialogs: the composers over kinds, variants and modes as plain functions, and each
 // builder with its real dialog on a real editing window through the palette's dispatcher.
 #include "DialogFill.h"
+#include "EditingWindowTest.h"
 #include "ModalScript.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -149,37 +150,7 @@ TEST(Tables, LongCompositionsAreWhole)
 
 // ---- Each dialog with its builder on a real editing window --------------------------------
 
-class TablesWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        initMainGlobals();
-        main = new TMain;
-        ed = new Tedicion(main);
-        main->addEditor(ed);
-        main->actualizaMenuesyBotones();
-        main->setStandard();
-        const CommandLists lists = commandListsFor(styleMode);
-        commandNames = lists.names;
-        commandCodes = lists.codes;
-    }
-    void TearDown() override
-    {
-        delete ed;
-        delete main;
-    }
-    void load(const QString &text, int start = 0, int length = 0)
-    {
-        ed->Memo1->setPlainText(text);
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(start);
-        c.setPosition(start + length, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
-    }
-    int caret() const { return ed->Memo1->textCursor().position(); }
-    TMain *main = nullptr;
-    Tedicion *ed = nullptr;
-};
+class TablesWindow : public EditingWindowTest {};
 
 TEST_F(TablesWindow, ExtensionTable)
 {
