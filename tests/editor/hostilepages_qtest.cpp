@@ -25,15 +25,6 @@
 
 namespace {
 
-QString repeated(const QString &piece, int times)
-{
-    QString s;
-    s.reserve(piece.size() * times);
-    for (int i = 0; i < times; ++i)
-        s += piece;
-    return s;
-}
-
 // The address space the process holds now (what the sanitizers reserve included).
 rlim_t addressSpaceInUse()
 {
@@ -172,14 +163,14 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::newRow("20,000 nested DIVs")
-            << repeated(QStringLiteral("<div>"), 20000) + QStringLiteral("deep") + repeated(QStringLiteral("</div>"), 20000);
+            << QStringLiteral("<div>").repeated(20000) + QStringLiteral("deep") + QStringLiteral("</div>").repeated(20000);
         QTest::newRow("100,000 nested B")
-            << repeated(QStringLiteral("<b>"), 100000) + QStringLiteral("deep") + repeated(QStringLiteral("</b>"), 100000);
+            << QStringLiteral("<b>").repeated(100000) + QStringLiteral("deep") + QStringLiteral("</b>").repeated(100000);
         QTest::newRow("50 nested tables")
-            << repeated(QStringLiteral("<table border=1><tr><td>cell<td>"), 50) + QStringLiteral("deep")
-                   + repeated(QStringLiteral("</table>"), 50);
+            << QStringLiteral("<table border=1><tr><td>cell<td>").repeated(50) + QStringLiteral("deep")
+                   + QStringLiteral("</table>").repeated(50);
         QTest::newRow("20,000 nested lists")
-            << repeated(QStringLiteral("<ul><li>"), 20000) + QStringLiteral("deep");
+            << QStringLiteral("<ul><li>").repeated(20000) + QStringLiteral("deep");
     }
 
     void deepPagesRenderInTime()

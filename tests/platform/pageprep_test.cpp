@@ -147,15 +147,6 @@ TEST(Pageprep, MalformedAndLargeInput)
 
 namespace {
 
-QString repeated(const QString &piece, int times)
-{
-    QString s;
-    s.reserve(piece.size() * times);
-    for (int i = 0; i < times; ++i)
-        s += piece;
-    return s;
-}
-
 // The deepest nesting of the prepared page's elements (its tags are well formed).
 int deepestNesting(const QString &html)
 {
@@ -190,8 +181,8 @@ TEST(Pageprep, DeepNestingKeepsTheTextWithinTheNestingLimit)
         {"<font size=+1>", "</font>", 20000},
     };
     for (const Case &c : cases) {
-        const QString page = QStringLiteral("<p>before</p>") + repeated(QString::fromLatin1(c.open), c.times)
-                             + QStringLiteral("deep<input name=f>") + repeated(QString::fromLatin1(c.close), c.times)
+        const QString page = QStringLiteral("<p>before</p>") + QString::fromLatin1(c.open).repeated(c.times)
+                             + QStringLiteral("deep<input name=f>") + QString::fromLatin1(c.close).repeated(c.times)
                              + QStringLiteral("<p>after</p>");
         const PreparedPage p = preparePage(page);
         EXPECT_TRUE(p.html.contains(QStringLiteral("<p>before</p>"))) << c.open;
@@ -202,7 +193,7 @@ TEST(Pageprep, DeepNestingKeepsTheTextWithinTheNestingLimit)
         EXPECT_GT(p.flattenedElements, 0) << c.open;
     }
     // Real pages are written as they are.
-    const PreparedPage shallow = preparePage(repeated(QStringLiteral("<div>"), 100) + QStringLiteral("x"));
+    const PreparedPage shallow = preparePage(QStringLiteral("<div>").repeated(100) + QStringLiteral("x"));
     EXPECT_EQ(shallow.flattenedElements, 0);
     EXPECT_EQ(shallow.html.count(QStringLiteral("<div>")), 100);
 }
@@ -250,7 +241,7 @@ TEST(Pageprep, FallbackContentIsMarkup)
     }
     // Fallbacks that never end, one inside the other: what is parsed again stays within the
     // page's size, and the rest is text.
-    const PreparedPage p = preparePage(repeated(QStringLiteral("<iframe>a"), 20000));
+    const PreparedPage p = preparePage(QStringLiteral("<iframe>a").repeated(20000));
     EXPECT_LE(p.html.count(QStringLiteral("<iframe>")), 2);
     EXPECT_EQ(p.html.count(QStringLiteral("<iframe>")) + p.html.count(QStringLiteral("&lt;iframe&gt;")), 20000);
 }

@@ -21,14 +21,6 @@ TablaExpNetFields startFields(int cols = 3, int rows = 3, int width = 161)
     return f;
 }
 
-QString repeated(const QString &cell, int n)
-{
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += cell;
-    return s;
-}
-
 struct Case {
     const char *name;
     TablaExpNetFields fields;
@@ -111,8 +103,8 @@ std::vector<Case> cases()
     {
         // 30 columns with percentages: the first row is one whole line, far past 255 characters.
         TablaExpNetFields f = startFields(30, 2);
-        const QString first = repeated(QStringLiteral("<TH WIDTH=3%>cell</TH>"), 30) + QStringLiteral("</TR>");
-        const QString second = repeated(QStringLiteral("<TD>cell</TD>"), 30) + QStringLiteral("</TR>");
+        const QString first = QStringLiteral("<TH WIDTH=3%>cell</TH>").repeated(30) + QStringLiteral("</TR>");
+        const QString second = QStringLiteral("<TD>cell</TD>").repeated(30) + QStringLiteral("</TR>");
         for (QStringList &row : f.rows)
             row = QStringList(30, QStringLiteral("cell"));
         out.push_back({"ThirtyColumnsWithPercentage", f,
