@@ -504,15 +504,9 @@ bool THTMLViewer::showFile(const QString &path, const QByteArray &bytes)
 
 bool THTMLViewer::LoadDocumentFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    if (!showFile(path, bytes))
-        return false;   // the viewer went away while the page was built
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes) || !showFile(path, bytes))
+        return false;   // unreadable, or the viewer went away while the page was built
     addToHistory(m_documentFile);
     return true;
 }
@@ -607,21 +601,20 @@ void THTMLViewer::setHistoryItemIndex(int index)
     if (index < 0 || index >= m_history.size() || index == m_historyIndex)
         return;
     const QString path = m_history.at(index);
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes))
         return;
     m_historyIndex = index;
-    if (!showFile(path, f.readAll()))
+    if (!showFile(path, bytes))
         return;   // the viewer went away while the page was built
     emit OnHistoryChange();
 }
 
 bool THTMLViewer::LoadHistoryStart(const QString &path)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        return false;
-    showFile(path, f.readAll());
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes) || !showFile(path, bytes))
+        return false;   // unreadable, or the viewer went away while the page was built
     m_historyIndex = int(m_history.size());
     emit OnHistoryChange();
     return true;

@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +76,48 @@ TEST(THTMLViewer, StartPageOptions)
     EXPECT_EQ(v.HistoryMaxCount(), 0);
     v.setNoSelection(false);
     EXPECT_TRUE(v.textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+// A viewer that goes away while a large page is being built for it (its window closed meanwhile)
+// is left alone by whichever load was building: nothing of it is touched afterwards.
+TEST(THTMLViewer, AViewerGoneWhileALargePageIsBuiltIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small.htm"));
+    const QString large = dir.filePath(QStringLiteral("large.htm"));
+    writeFile(small, "<title>Small</title><p>small</p>");
+    writeFile(large, "<title>Large</title>" + QByteArray("<p>a paragraph of the page</p>\n").repeated(int(largePageChars / 28) + 1000));
+
+    const struct {
+        const char *load;
+        std::function<void(THTMLViewer &)> before;
+        std::function<bool(THTMLViewer &)> run;
+    } cases[] = {
+        {"a page file", {}, [&](THTMLViewer &v) { return v.LoadDocumentFile(large); }},
+        {"a page of the history",
+         [&](THTMLViewer &v) {
+             v.setHistoryMaxCount(9);
+             ASSERT_TRUE(v.LoadDocumentFile(large));
+             ASSERT_TRUE(v.LoadDocumentFile(small));
+             ASSERT_EQ(v.HistoryFiles().size(), 2);
+         },
+         [](THTMLViewer &v) { v.setHistoryItemIndex(1); return false; }},
+        {"the page the history started from", {}, [&](THTMLViewer &v) { return v.LoadHistoryStart(large); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.load);
+        auto *v = new THTMLViewer;
+        if (c.before)
+            c.before(*v);
+        QPointer<THTMLViewer> alive(v);
+        const auto gone = QObject::connect(v, &THTMLViewer::OnLoadProgress, [v](int) {
+            QTimer::singleShot(0, v, [v] { delete v; });
+        });
+        EXPECT_FALSE(c.run(*v));   // under the sanitizers a touch of the deleted viewer fails here
+        EXPECT_TRUE(alive.isNull());
+        QObject::disconnect(gone);
+        delete alive.data();
+    }
 }
 
 class HelpEngineTest : public ::testing::Test {
