@@ -861,11 +861,8 @@ bool Tcompilar::loadPub(const QString &fileName)
     if (!readWholeFile(fileName, bytes)) {
         const QFileInfo info(fileName);
         if (info.exists() && !info.isFile()) {
-            QString name = info.fileName();
-            for (QChar &c : name)
-                if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                    c = QChar(c.unicode() - 32);
-            Modal::message(name + QStringLiteral(" not exists"), Modal::Kind::Warning, Modal::Buttons::Ok, this);
+            Modal::message(upperAscii(info.fileName()) + QStringLiteral(" not exists"), Modal::Kind::Warning,
+                           Modal::Buttons::Ok, this);
         } else {
             Modal::beep();
         }

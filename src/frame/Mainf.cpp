@@ -909,15 +909,6 @@ namespace {
 
 const QString openFilter = QStringLiteral("HTML documents (*.htm;*.html;*.h3*)|*.htm;*.html;*.h3*|All files (*.*)|*.*");
 
-// Upper case of the letters A to Z only.
-QString upperAscii(QString s)
-{
-    for (QChar &c : s)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return s;
-}
-
 } // namespace
 
 QString TMain::OPENDia(const QString &filter)

@@ -92,6 +92,15 @@ void escapeText(QByteArray &out, const QString &s, bool attribute)
     escapeText(out, s.toUtf8().constData(), attribute);
 }
 
+// The attribute ` style="..."` of the prepared page, its text escaped.
+QByteArray styleAttribute(const QByteArray &style)
+{
+    QByteArray out = " style=\"";
+    escapeText(out, style.constData(), true);
+    out += '"';
+    return out;
+}
+
 QString str(const char *s) { return QString::fromUtf8(s); }
 
 const char *attr(const GumboElement &e, const char *name)
@@ -681,10 +690,7 @@ private:
             QByteArray style = "list-style-type:none";
             if (const char *s = attr(e, "style"))
                 style = s + QByteArrayLiteral(";") + style;
-            QByteArray extra = " style=\"";
-            escapeText(extra, style.constData(), true);
-            extra += '"';
-            open(n, name, {"type", "start", "style"}, extra);
+            open(n, name, {"type", "start", "style"}, styleAttribute(style));
         } else {
             open(n, name);
         }
@@ -725,9 +731,7 @@ private:
             QByteArray style = "color:" + m_textColour.toUtf8() + ';';
             if (const char *s = attr(e, "style"))
                 style += s;
-            extra = " style=\"";
-            escapeText(extra, QString::fromUtf8(style), true);
-            extra += '"';
+            extra = styleAttribute(style);
         }
         if (const char *l = attr(e, "link")) {
             m_linkColour = colourText(l);
@@ -850,9 +854,7 @@ private:
                     QByteArray style = "color:" + m_linkColour.toUtf8();
                     if (const char *st = attr(e, "style"))
                         style += QByteArrayLiteral(";") + st;
-                    extra += " style=\"";
-                    escapeText(extra, style.constData(), true);
-                    extra += '"';
+                    extra += styleAttribute(style);
                     container(n, name, {"href", "style"}, extra);
                 } else {
                     container(n, name, {"href"}, extra);

@@ -1,6 +1,6 @@
 #include "platform/TMediaPlayer.h"
 
-#include "platform/TextFiles.h"
+#include "platform/Utiles.h"
 
 #include <QAudioOutput>
 #include <QDir>
@@ -144,8 +144,7 @@ void TMediaPlayer::setDisplay(QVideoWidget *display)
 bool TMediaPlayer::Open(int timeoutMs)
 {
     Close();
-    const QFileInfo info(m_fileName);
-    if (m_fileName.isEmpty() || !isRegularFile(m_fileName) || !info.isReadable())
+    if (m_fileName.isEmpty() || !fileReadable(m_fileName))
         return false;
     {
         QFile file(m_fileName);
@@ -171,7 +170,7 @@ bool TMediaPlayer::Open(int timeoutMs)
         failed = timedOut = true;
         loop.quit();
     });
-    m_player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    m_player->setSource(QUrl::fromLocalFile(QFileInfo(m_fileName).absoluteFilePath()));
     const QMediaPlayer::MediaStatus now = m_player->mediaStatus();
     if (now != QMediaPlayer::LoadedMedia && now != QMediaPlayer::InvalidMedia)
         loop.exec();

@@ -63,6 +63,14 @@ QString rightUpper(const QString &s, int n)
     return s.right(n).toUpper();
 }
 
+QString upperAscii(QString s)
+{
+    for (QChar &c : s)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return s;
+}
+
 static int digitValue(const QString &d)
 {
     if (d.size() == 1) {
