@@ -24,15 +24,7 @@ class PaletteTest : public QObject {
 private:
     TMain *main = nullptr;
 
-    Tedicion *openPage(const QString &text)
-    {
-        auto *ed = new Tedicion(main);
-        ed->setObjectName(QStringLiteral("File_1"));
-        main->addEditor(ed);
-        ed->Memo1->setPlainText(text);   // the untracked first change, as a loaded page
-        main->actualizaMenuesyBotones();
-        return ed;
-    }
+    Tedicion *openPage(const QString &text) { return MainWindowFixture::openPage(main, text); }
 
     Testilos *newestPalette()
     {

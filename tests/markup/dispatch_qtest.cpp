@@ -56,15 +56,7 @@ class DispatchTest : public QObject {
 private:
     TMain *main = nullptr;
 
-    Tedicion *openPage(const QString &text)
-    {
-        auto *ed = new Tedicion(main);
-        ed->setObjectName(QStringLiteral("File_1"));
-        main->addEditor(ed);
-        ed->Memo1->setPlainText(text);   // the untracked first change, as a loaded page
-        main->actualizaMenuesyBotones();
-        return ed;
-    }
+    Tedicion *openPage(const QString &text) { return MainWindowFixture::openPage(main, text); }
 
 private slots:
     void init()

@@ -7,6 +7,7 @@
 #include "frame/Recent.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,18 @@ inline TMain *start()
     main->resize(1000, 700);
     main->show();
     return main;
+}
+
+// An editing window on the text, as a page just opened (the text is its first state) and the
+// active one.
+inline Tedicion *openPage(TMain *main, const QString &text)
+{
+    auto *ed = new Tedicion(main);
+    ed->setObjectName(QStringLiteral("File_1"));
+    main->addEditor(ed);
+    ed->Memo1->setPlainText(text);
+    main->actualizaMenuesyBotones();
+    return ed;
 }
 
 inline void finish(TMain *&main)

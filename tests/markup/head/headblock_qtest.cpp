@@ -81,11 +81,7 @@ private:
         const CommandLists lists = commandListsFor(styleMode);
         commandNames = lists.names;
         commandCodes = lists.codes;
-        ed = new Tedicion(main);
-        ed->setObjectName(QStringLiteral("File_1"));
-        main->addEditor(ed);
-        ed->Memo1->setPlainText(text);
-        main->actualizaMenuesyBotones();
+        ed = MainWindowFixture::openPage(main, text);
         select(caret, length);
     }
     void select(int start, int length)

@@ -77,15 +77,7 @@ class TableExpertTest : public QObject {
         QTest::keyClick(s, Qt::Key_Tab);
     }
 
-    Tedicion *openPage(const QString &text)
-    {
-        auto *ed = new Tedicion(main);
-        ed->setObjectName(QStringLiteral("File_1"));
-        main->addEditor(ed);
-        ed->Memo1->setPlainText(text);
-        main->actualizaMenuesyBotones();
-        return ed;
-    }
+    Tedicion *openPage(const QString &text) { return MainWindowFixture::openPage(main, text); }
 
 private slots:
     void init()
