@@ -1109,23 +1109,6 @@ void TMain::NewClick()
 
 // ---- The host of the builders and the markup windows ---------------------------------------
 
-namespace {
-
-// Runs f on the active editing window's source editor, as one step for Undo; does nothing
-// while no editing window is open.
-template <typename F>
-void onActiveEditor(TMain *main, F &&f)
-{
-    Tedicion *ed = main->activeEditor();
-    if (!ed)
-        return;
-    CommandScope scope(ed);
-    MemoTarget target(ed->Memo1);
-    f(target);
-}
-
-} // namespace
-
 EditTarget *TMain::target()
 {
     Tedicion *ed = activeEditor();
@@ -1135,9 +1118,16 @@ EditTarget *TMain::target()
     return &*m_target;
 }
 
+// The edits go to the active editing window's source editor as one step for Undo; nothing
+// happens while no editing window is open.
 void TMain::edit(const std::function<void(EditTarget &)> &edits)
 {
-    onActiveEditor(this, edits);
+    Tedicion *ed = activeEditor();
+    if (!ed)
+        return;
+    CommandScope scope(ed);
+    MemoTarget target(ed->Memo1);
+    edits(target);
 }
 
 QString TMain::editingMode() const { return styleMode; }
