@@ -34,14 +34,13 @@ Run measure(const std::function<void()> &f)
 {
     // What earlier runs freed goes back to the system, so that it is not counted as reused.
     malloc_trim(0);
-    resetPeak();
-    const qint64 before = statusKb("VmRSS:");
-    QElapsedTimer t;
-    t.start();
-    f();
     Run r;
-    r.ms = t.nsecsElapsed() / 1e6;
-    r.peakMb = double(statusKb("VmHWM:") - before) / 1024.0;
+    r.peakMb = peakAboveMb([&] {
+        QElapsedTimer t;
+        t.start();
+        f();
+        r.ms = t.nsecsElapsed() / 1e6;
+    });
     return r;
 }
 

@@ -6,7 +6,6 @@
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
 #include "QtTestMain.h"
-#include "TestFiles.h"
 #include "Watchdog.h"
 
 #include "editor/Edit.h"
@@ -75,10 +74,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, message);
         ModalScript script;
-        TestFiles::writeBytes(path(QStringLiteral("page.htm")), "<title>Media</title><p>media</p>");
-        main->OpenHTM(path(QStringLiteral("page.htm")));
-        Tedicion *ed = main->activeEditor();
-        main->display2->click();
+        Tedicion *ed = MainWindowFixture::openRendered(main, path(QStringLiteral("page.htm")), "<title>Media</title><p>media</p>");
         Watchdog watch(QTest::currentDataTag(), std::chrono::seconds(30));
         QElapsedTimer t;
         t.start();

@@ -38,11 +38,7 @@ class MediaTest : public QObject {
     // A page in the folder of the media files, shown rendered.
     Tedicion *renderedPage(const QString &name)
     {
-        TestFiles::writeBytes(path(name), "<title>Media</title><p>media</p>");
-        main->OpenHTM(path(name));
-        Tedicion *ed = main->activeEditor();
-        main->display2->click();
-        return ed;
+        return MainWindowFixture::openRendered(main, path(name), "<title>Media</title><p>media</p>");
     }
 
     static bool waitForEnd(TMediaPlayer *p, int ms)

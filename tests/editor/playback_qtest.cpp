@@ -5,7 +5,6 @@
 #include "MediaFiles.h"
 #include "ModalScript.h"
 #include "QtTestMain.h"
-#include "TestFiles.h"
 
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -32,11 +31,7 @@ class PlaybackTest : public QObject {
     // A page in the folder of the media files, shown rendered.
     Tedicion *renderedPage(const QString &name)
     {
-        TestFiles::writeBytes(path(name), "<title>Media</title><p>media</p>");
-        main->OpenHTM(path(name));
-        Tedicion *ed = main->activeEditor();
-        main->display2->click();
-        return ed;
+        return MainWindowFixture::openRendered(main, path(name), "<title>Media</title><p>media</p>");
     }
 
 private slots:

@@ -89,15 +89,14 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, selection);
         styleMode = mode;
-        const CommandLists lists = commandListsFor(mode);
-        commandNames = lists.names;
-        commandCodes = lists.codes;
+        MainWindowFixture::loadCommandLists();
+        const QStringList captions = commandNames;
         const QString page = QStringLiteral("<HTML>\n<HEAD>\n</HEAD>\n<BODY>\nfirst line\nsecond line\n</BODY>\n</HTML>\n");
         const int selStart = int(page.indexOf(QLatin1String("first")));
         const int selLength = selection ? int(QStringLiteral("first line\nsecond").size()) : 0;
         const ShiftState shift = ShiftState::of(Qt::KeyboardModifiers(modifiers));
 
-        for (const QString &caption : lists.names) {
+        for (const QString &caption : captions) {
             Tedicion *ed = openPage(page);
             selectRange(ed->Memo1, selStart, selLength);
             {

@@ -2,6 +2,7 @@
 // the command lists of a palette of that mode, for driving builders and their dialogs.
 #pragma once
 
+#include "MainWindowFixture.h"
 #include "Selection.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
@@ -28,16 +29,7 @@ protected:
         delete main;
     }
     // Switches the editing mode as the Preferences do, with the command lists of that mode.
-    void mode(const QString &m)
-    {
-        if (m == QLatin1String("standard"))
-            main->setStandard();
-        else
-            main->setQuarvel();
-        const CommandLists lists = commandListsFor(styleMode);
-        commandNames = lists.names;
-        commandCodes = lists.codes;
-    }
+    void mode(const QString &m) { MainWindowFixture::setMode(main, m); }
     // The page's text with a selection (or the caret at start).
     void load(const QString &text, int start = 0, int length = 0)
     {

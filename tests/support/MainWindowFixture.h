@@ -2,13 +2,16 @@
 // be exposed), and taken down as at the program's end (the editing windows before the frame).
 #pragma once
 
+#include "TestFiles.h"
 #include "editor/Edit.h"
 #include "frame/Mainf.h"
 #include "frame/Recent.h"
+#include "markup/CommandTable.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace MainWindowFixture {
@@ -32,6 +35,24 @@ inline Tedicion *openPage(TMain *main, const QString &text)
     ed->Memo1->setPlainText(text);
     main->actualizaMenuesyBotones();
     return ed;
+}
+
+// The palette's command lists for the editing mode in force, as the palette loads them.
+inline void loadCommandLists()
+{
+    const CommandLists lists = commandListsFor(styleMode);
+    commandNames = lists.names;
+    commandCodes = lists.codes;
+}
+
+// Switches the editing mode as the Preferences do, with the command lists of that mode.
+inline void setMode(TMain *main, const QString &mode)
+{
+    if (mode == QLatin1String("standard"))
+        main->setStandard();
+    else
+        main->setQuarvel();
+    loadCommandLists();
 }
 
 inline void finish(TMain *&main)
@@ -58,6 +79,16 @@ inline bool startProgram(TMain *&main, QTemporaryDir *&dir, QString &startDir)
     main->show();
     main->activateWindow();   // no window manager under Xvfb does it
     return QTest::qWaitForWindowActive(main) && QTest::qWaitFor([] { return !firstPaint; });
+}
+
+// The page written with the bytes, opened as the File menu opens it, and shown rendered.
+inline Tedicion *openRendered(TMain *main, const QString &file, const QByteArray &bytes)
+{
+    TestFiles::writeBytes(file, bytes);
+    main->OpenHTM(file);
+    Tedicion *ed = main->activeEditor();
+    main->display2->click();
+    return ed;
 }
 
 // Closes the editing windows without asking, takes the program down and goes back to the

@@ -55,9 +55,7 @@ private:
     // Runs a palette row by its caption, as a release on it does.
     void run(const QString &caption)
     {
-        const CommandLists lists = commandListsFor(styleMode);
-        commandNames = lists.names;
-        commandCodes = lists.codes;
+        MainWindowFixture::loadCommandLists();
         main->comandos(nullptr, caption, {});
     }
 

@@ -74,13 +74,7 @@ private:
 
     void open(const QString &text, const QString &mode, int caret = 0, int length = 0)
     {
-        if (mode == QLatin1String("standard"))
-            main->setStandard();
-        else
-            main->setQuarvel();
-        const CommandLists lists = commandListsFor(styleMode);
-        commandNames = lists.names;
-        commandCodes = lists.codes;
+        MainWindowFixture::setMode(main, mode);
         ed = MainWindowFixture::openPage(main, text);
         select(caret, length);
     }
