@@ -426,10 +426,7 @@ bool typed(Child &c, const QString &kind, const QString &file)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     xkeys::close(dpy);
-    const double first = times.first();
-    QList<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf("%.2f %.2f %.2f\n", first, sorted.at(sorted.size() / 2), sorted.last());
+    std::printf("%.2f %.2f %.2f\n", times.first(), median(times), *std::max_element(times.cbegin(), times.cend()));
     return true;
 }
 #endif

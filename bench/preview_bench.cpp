@@ -10,6 +10,8 @@
 #include "platform/Pageprep.h"
 #include "platform/THTMLViewer.h"
 
+#include "BenchSupport.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,7 +20,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -71,15 +72,14 @@ QString flatPage(qsizetype size)
 template <typename F>
 double medianMs(int rounds, F &&run)
 {
-    std::vector<double> times;
+    QList<double> times;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
         t.start();
         run();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
+        times.append(double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 } // namespace

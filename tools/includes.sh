@@ -15,7 +15,6 @@ edges=$(grep -rEo --include='*.h' --include='*.cpp' '^#include "[^"]+"' . \
   | sed -E 's|^\./||; s|:#include "| |; s|"$||; s|\.(h\|cpp) | |; s|\.h$||' \
   | awk '$1 != $2' | sort -u)
 
-folder() { sed -E 's|/.*||'; }
 fedges=$(echo "$edges" | while read -r a b; do
   fa=${a%%/*}; fb=${b%%/*}
   [ "$fa" = "$a" ] && fa=main

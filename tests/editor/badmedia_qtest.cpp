@@ -47,14 +47,14 @@ private slots:
         MediaFiles::be32(mid, 0xFFFFFFFF);
         mid += QByteArray::fromHex("00903C6460803C4000FF2F00");
         QCOMPARE(mid.size(), 34);
-        QVERIFY(MediaFiles::write(path(QStringLiteral("Bad.mid")), mid));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("Bad.mid")), mid));
         const QByteArray wav = MediaFiles::wav(600);
-        QVERIFY(MediaFiles::write(path(QStringLiteral("Cut.wav")), wav.left(wav.size() / 2)));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("Cut.wav")), wav.left(wav.size() / 2)));
         QByteArray avi = MediaFiles::avi(32, 24, 8);
         qToLittleEndian<quint32>(0xFFFFFFF0, avi.data() + 4);
-        QVERIFY(MediaFiles::write(path(QStringLiteral("Huge.avi")), avi));
-        QVERIFY(MediaFiles::write(path(QStringLiteral("Tone.wav")), MediaFiles::wav(300)));
-        QVERIFY(MediaFiles::write(path(QStringLiteral("long.wav")), MediaFiles::wav(20000)));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("Huge.avi")), avi));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("Tone.wav")), MediaFiles::wav(300)));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("long.wav")), MediaFiles::wav(20000)));
     }
 
     void cleanup() { MainWindowFixture::finishProgram(main, dir, startDir); }

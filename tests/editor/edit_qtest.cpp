@@ -2,6 +2,7 @@
 #include "QtTestMain.h"
 #include "FullDisk.h"
 #include "MainWindowFixture.h"
+#include "Selection.h"
 #include "TestFiles.h"
 #include "ModalScript.h"
 
@@ -52,12 +53,7 @@ class EditTest : public QObject {
 
     QString path(const QString &name) const { return dir->filePath(name); }
 
-    Tedicion *open(const QString &name, const QByteArray &bytes)
-    {
-        writeBytes(path(name), bytes);
-        main->OpenHTM(path(name));
-        return main->activeEditor();
-    }
+    Tedicion *open(const QString &name, const QByteArray &bytes) { return MainWindowFixture::openFile(main, path(name), bytes); }
 
     // A page made in the program, as New makes it: no file behind it.
     Tedicion *untitled(const QStringList &lines)
@@ -111,9 +107,7 @@ private slots:
     void commandIsOneUndoStep()
     {
         Tedicion *ed = open(QStringLiteral("page.htm"), "ab");
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(1);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, 1, 0);
         ed->beginCommand();
         ed->Memo1->insertPlainText(QStringLiteral("<B>"));
         ed->Memo1->insertPlainText(QStringLiteral("</B>"));
@@ -139,10 +133,7 @@ private slots:
         ed->Deshacer1Click();
         QCOMPARE(text(ed), QStringLiteral("one two"));
         // A wrapped selection is two insertions: Undo takes back the closing text only.
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(4);
-        c.setPosition(7, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, 4, 3);
         ed->Memo1Change();
         const QString selected = ed->Memo1->textCursor().selectedText();
         ed->Memo1->insertPlainText(QStringLiteral("<B>") + selected);
@@ -405,9 +396,7 @@ private slots:
         QTest::keyClick(ed->Memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(text(ed), QStringLiteral("ab<P>page</P>\n"));
         // A change after an Undo is the new last change.
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(2);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, 2, 0);
         QTest::keyClick(ed->Memo1, Qt::Key_Backspace);
         QCOMPARE(text(ed), QStringLiteral("a<P>page</P>\n"));
         ed->Deshacer1->trigger();
@@ -556,10 +545,7 @@ private slots:
     void changeCase()
     {
         Tedicion *ed = open(QStringLiteral("page.htm"), "ab \xC3\xA9t\xC3\xA9 cd\nline two");
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(1);
-        c.setPosition(13, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, 1, 12);
         ed->Memo1->setFocus();
         // Ctrl+K is the editor's own "delete to end of line" unless the menu takes it.
         QTest::keyClick(ed->Memo1, Qt::Key_K, Qt::ControlModifier);
@@ -704,9 +690,7 @@ private slots:
         Tedicion *ed = open(QStringLiteral("page.htm"), "ab");
         ed->activateWindow();
         ed->Memo1->setFocus();
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(1);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, 1, 0);
         for (const char key : {'v', 'w', 'h', 'p'}) {
             QTest::keyClick(ed->Memo1, key, Qt::AltModifier);
             QTest::keyClick(ed->Memo1, key, Qt::AltModifier | Qt::ShiftModifier);

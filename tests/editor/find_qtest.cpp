@@ -53,11 +53,7 @@ class FindTest : public QObject {
 
     Tedicion *open(const QByteArray &bytes)
     {
-        const QString path = dir->filePath(QStringLiteral("page%1.htm").arg(main->editors().size()));
-        if (!TestFiles::writeBytes(path, bytes))
-            return nullptr;
-        main->OpenHTM(path);
-        return main->activeEditor();
+        return MainWindowFixture::openFile(main, dir->filePath(QStringLiteral("page%1.htm").arg(main->editors().size())), bytes);
     }
 
     static void select(Tedicion *ed, int start, int length)

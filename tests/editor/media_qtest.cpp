@@ -56,16 +56,16 @@ class MediaTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(MediaFiles::write(QDir::temp().filePath(QStringLiteral("velorin-media-probe.wav")), MediaFiles::wav(10)));
+        QVERIFY(TestFiles::writeBytes(QDir::temp().filePath(QStringLiteral("velorin-media-probe.wav")), MediaFiles::wav(10)));
     }
 
     void init()
     {
         QVERIFY(MainWindowFixture::startProgram(main, dir, startDir));
-        QVERIFY(MediaFiles::write(path(QStringLiteral("Tone.Wav")), MediaFiles::wav(600)));
-        QVERIFY(MediaFiles::write(path(QStringLiteral("long.wav")), MediaFiles::wav(20000)));
-        QVERIFY(MediaFiles::write(path(QStringLiteral("Tune.mid")), MediaFiles::midi()));
-        QVERIFY(MediaFiles::write(path(QStringLiteral("clip.avi")), MediaFiles::avi(32, 24, 8)));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("Tone.Wav")), MediaFiles::wav(600)));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("long.wav")), MediaFiles::wav(20000)));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("Tune.mid")), MediaFiles::midi()));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("clip.avi")), MediaFiles::avi(32, 24, 8)));
     }
 
     void cleanup()
@@ -213,8 +213,8 @@ private slots:
     void aFileThatCannotBePlayedIsReported()
     {
         ModalScript script;
-        QVERIFY(MediaFiles::write(path(QStringLiteral("Bad.avi")), QByteArray(4096, 'x')));
-        QVERIFY(MediaFiles::write(path(QStringLiteral("Bad.wav")), QByteArray("RIFF....WAVEjunk")));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("Bad.avi")), QByteArray(4096, 'x')));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("Bad.wav")), QByteArray("RIFF....WAVEjunk")));
         Tedicion *ed = renderedPage(QStringLiteral("page.htm"));
         ed->Viewer->HotSpotClick(QStringLiteral("1,2,30,40,Bad.avi"));
         ed->Viewer->HotSpotClick(QStringLiteral("Bad.wav"));

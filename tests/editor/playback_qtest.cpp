@@ -41,8 +41,8 @@ private slots:
     {
         QVERIFY(MainWindowFixture::startProgram(main, dir, startDir));
         // Ten seconds of video, twenty of sound: long enough to stop, seek and go on.
-        QVERIFY(MediaFiles::write(path(QStringLiteral("long.avi")), MediaFiles::avi(32, 24, 100)));
-        QVERIFY(MediaFiles::write(path(QStringLiteral("long.wav")), MediaFiles::wav(20000)));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("long.avi")), MediaFiles::avi(32, 24, 100)));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("long.wav")), MediaFiles::wav(20000)));
     }
 
     // Each case ends with its window closed and the player free.

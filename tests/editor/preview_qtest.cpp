@@ -46,12 +46,7 @@ class PreviewTest : public QObject {
 
     void write(const QString &name, const QByteArray &bytes) { QVERIFY(TestFiles::writeBytes(path(name), bytes)); }
 
-    Tedicion *open(const QString &name, const QByteArray &bytes)
-    {
-        write(name, bytes);
-        main->OpenHTM(path(name));
-        return main->activeEditor();
-    }
+    Tedicion *open(const QString &name, const QByteArray &bytes) { return MainWindowFixture::openFile(main, path(name), bytes); }
 
     static QString shown(Tedicion *ed) { return ed->Viewer->toPlainText(); }
 

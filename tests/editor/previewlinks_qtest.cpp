@@ -2,6 +2,7 @@
 // the working folder when a page is previewed, rendered, unrendered or a link in it is clicked;
 // a preview of a selection shows only the selection; a help link goes to the help engine.
 #include "MainWindowFixture.h"
+#include "Selection.h"
 #include "ModalScript.h"
 #include "QtTestMain.h"
 #include "TestFiles.h"
@@ -30,12 +31,7 @@ class PreviewLinksTest : public QObject {
 
     QString path(const QString &name) const { return site + QLatin1Char('/') + name; }
 
-    Tedicion *open(const QString &name, const QByteArray &bytes)
-    {
-        TestFiles::writeBytes(path(name), bytes);
-        main->OpenHTM(path(name));
-        return main->activeEditor();
-    }
+    Tedicion *open(const QString &name, const QByteArray &bytes) { return MainWindowFixture::openFile(main, path(name), bytes); }
 
     // Somewhere that is neither the page's folder nor the program's.
     void elsewhere() { QVERIFY(QDir::setCurrent(QDir::tempPath())); }
@@ -88,10 +84,7 @@ private slots:
         const QByteArray page = "<title>Alpha</title><p>first</p><p>second</p>";
         Tedicion *ed = open(QStringLiteral("a.htm"), page);
         const int at = int(QByteArray(page).indexOf("<p>second"));
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(at);
-        c.setPosition(int(page.size()), QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, at, int(page.size()) - at);
         main->display->click();
         Tedicion *p = main->activeEditor();
         QVERIFY(p != ed);

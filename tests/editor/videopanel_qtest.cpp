@@ -54,7 +54,7 @@ private slots:
     void init()
     {
         QVERIFY(MainWindowFixture::startProgram(main, dir, startDir));
-        QVERIFY(MediaFiles::write(path(QStringLiteral("clip.avi")), MediaFiles::avi(32, 24, 30)));
+        QVERIFY(TestFiles::writeBytes(path(QStringLiteral("clip.avi")), MediaFiles::avi(32, 24, 30)));
         QVERIFY(TestFiles::writeBytes(path(QStringLiteral("page.htm")),
                                       "<body bgcolor=\"#FFFFCC\"><title>Media</title><p>media</p>"
                                       "<form action=sent><input type=submit value=Send></form></body>"));

@@ -27,16 +27,13 @@ private slots:
     // title shown; its blanks, tabs and line breaks come out as single blanks.
     void titleWithLineBreaksIsOneLine()
     {
-        QVERIFY(TestFiles::writeBytes(dir->filePath(QStringLiteral("a.htm")),
-                                      "<html><head><title>\r\n  Getting\r\nstarted\twith\n\n pages  </title></head>\r\n"
-                                      "<body><a href=\"b.htm\">next</a></body></html>\r\n"));
         QVERIFY(TestFiles::writeBytes(dir->filePath(QStringLiteral("b.htm")),
                                       "<html><head><title>Second\rpage</title></head><body>b</body></html>\r\n"));
         ModalScript script;
-        main->OpenHTM(dir->filePath(QStringLiteral("a.htm")));
-        Tedicion *ed = main->activeEditor();
+        Tedicion *ed = MainWindowFixture::openRendered(main, dir->filePath(QStringLiteral("a.htm")),
+                                                       "<html><head><title>\r\n  Getting\r\nstarted\twith\n\n pages  </title></head>\r\n"
+                                                       "<body><a href=\"b.htm\">next</a></body></html>\r\n");
         QVERIFY(ed);
-        main->display2->click();
         QVERIFY(!ed->showsSource());
         QCOMPARE(ed->windowTitle(), QStringLiteral("Getting started with pages"));
         ed->Viewer->HotSpotClick(QStringLiteral("b.htm"));

@@ -3,6 +3,7 @@
 // dialog "Table"), while message boxes keep the application title as their caption.
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
+#include "QtTestMain.h"
 
 #include "editor/Edit.h"
 #include "editor/Finddlg.h"
@@ -103,15 +104,6 @@ private slots:
 };
 
 // The program's own application object, as its start makes it.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    WindowTitlesTest tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VELORIN_QTEST_MAIN_APP(Application, WindowTitlesTest)
 
 #include "windowtitles_qtest.moc"

@@ -2,12 +2,11 @@
 // and the widget's controls.
 #include "ModalScript.h"
 #include "markup/Cleartype.h"
+#include "PrintQt.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

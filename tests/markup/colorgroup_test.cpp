@@ -2,14 +2,13 @@
 // colour dialog through the modal seam.
 #include "markup/ColorGroup.h"
 #include "ModalScript.h"
+#include "PrintQt.h"
 
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "frame/Mainf.h"
 #include "markup/blocks/Block.h"
 #include "markup/head/Dtd.h"
+#include "PrintQt.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -32,8 +33,6 @@
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

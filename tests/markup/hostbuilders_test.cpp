@@ -7,11 +7,10 @@
 #include "markup/CommandTable.h"
 #include "markup/blocks/Block.h"
 #include "markup/tables/Tablenet.h"
+#include "PrintQt.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

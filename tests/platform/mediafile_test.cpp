@@ -1,5 +1,5 @@
 // Which media files may be handed to the back end: those whose header's lengths fit the file.
-#include "../editor/MediaFiles.h"
+#include "MediaFiles.h"
 
 #include "platform/TMediaPlayer.h"
 

@@ -1,6 +1,7 @@
 // The whole compile on real temporary folders, answered through the modal script.
 #include "publish/Pubcompile.h"
 
+#include "FullDisk.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
 
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -651,34 +650,6 @@ TEST_F(Compile, EachNameIsProbedOnceAndEveryMissingHitAsks)
     EXPECT_EQ(read(out() + "c.htm"), b);
 }
 
-namespace {
-
-// Writes past `bytes` fail in this process as on a full disk (EFBIG), while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-    bool m_set = false;
-};
-
-} // namespace
-
 // A full disk while the compile writes: the message names the file that could not be written
 // and the system's reason; the compile says nothing of success, and no part of that file stays.
 TEST_F(Compile, AFullDiskNamesTheFileThatFailed)
@@ -705,8 +676,8 @@ TEST_F(Compile, AFullDiskNamesTheFileThatFailed)
         ModalScript script;
         script.answerInput(dir);
         {
-            FileSizeLimit full(limit);
-            ASSERT_TRUE(full.set());
+            TestFiles::FullDisk full(limit);
+            ASSERT_TRUE(full.made());
             compiler.copyfilespub(input);
         }
         ASSERT_EQ(script.messages().size(), c.starts.size()) << script.messages().join(" | ").toStdString();

@@ -9,6 +9,7 @@
 #include "markup/CommandTable.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -26,13 +27,17 @@ inline TMain *start()
 }
 
 // An editing window on the text, as a page just opened (the text is its first state) and the
-// active one.
-inline Tedicion *openPage(TMain *main, const QString &text)
+// active one; with a path, the page is stored there (its name and caption).
+inline Tedicion *openPage(TMain *main, const QString &text, const QString &path = {})
 {
     auto *ed = new Tedicion(main);
     ed->setObjectName(QStringLiteral("File_1"));
     main->addEditor(ed);
     ed->Memo1->setPlainText(text);
+    if (!path.isEmpty()) {
+        ed->nombre->setText(path);
+        ed->setWindowTitle(path);
+    }
     main->actualizaMenuesyBotones();
     return ed;
 }
@@ -81,13 +86,22 @@ inline bool startProgram(TMain *&main, QTemporaryDir *&dir, QString &startDir)
     return QTest::qWaitForWindowActive(main) && QTest::qWaitFor([] { return !firstPaint; });
 }
 
-// The page written with the bytes, opened as the File menu opens it, and shown rendered.
+// The page written with the bytes and opened as the File menu opens it: its editing window, or
+// null when the file could not be written.
+inline Tedicion *openFile(TMain *main, const QString &file, const QByteArray &bytes)
+{
+    if (!TestFiles::writeBytes(file, bytes))
+        return nullptr;
+    main->OpenHTM(file);
+    return main->activeEditor();
+}
+
+// The same, then shown rendered.
 inline Tedicion *openRendered(TMain *main, const QString &file, const QByteArray &bytes)
 {
-    TestFiles::writeBytes(file, bytes);
-    main->OpenHTM(file);
-    Tedicion *ed = main->activeEditor();
-    main->display2->click();
+    Tedicion *ed = openFile(main, file, bytes);
+    if (ed)
+        main->display2->click();
     return ed;
 }
 

@@ -19,14 +19,17 @@
 #define VELORIN_CHECK_LEAKS() ((void)0)
 #endif
 
-#define VELORIN_QTEST_MAIN(TestObject)                                                              \
+// VELORIN_QTEST_MAIN_APP names the application class (the program's own, for instance);
+// VELORIN_QTEST_MAIN uses a plain QApplication.
+#define VELORIN_QTEST_MAIN(TestObject) VELORIN_QTEST_MAIN_APP(QApplication, TestObject)
+#define VELORIN_QTEST_MAIN_APP(AppClass, TestObject)                                                \
     int main(int argc, char **argv)                                                                 \
     {                                                                                               \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                         \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                \
         int rc = 0;                                                                                 \
         {                                                                                           \
-            QApplication app(argc, argv);                                                           \
+            AppClass app(argc, argv);                                                               \
             app.setAttribute(Qt::AA_Use96Dpi, true);                                                \
             TestObject tc;                                                                          \
             QTEST_SET_MAIN_SOURCE_PATH                                                              \

@@ -5,10 +5,9 @@
 #include "markup/blocks/Lines.h"
 #include "markup/blocks/Paragh.h"
 #include "markup/blocks/Prefor.h"
+#include "PrintQt.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -5,10 +5,9 @@
 #include "ModalScript.h"
 #include "markup/body/Bodylines.h"
 #include "markup/EditTarget.h"
+#include "PrintQt.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

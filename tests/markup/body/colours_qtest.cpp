@@ -42,14 +42,7 @@ private:
     // An editing window on a page stored at path ("nombre" for an untitled one).
     Tedicion *openPage(const QString &text, const QString &path = QStringLiteral("nombre"))
     {
-        auto *ed = new Tedicion(main);
-        ed->setObjectName(QStringLiteral("File_1"));
-        main->addEditor(ed);
-        ed->Memo1->setPlainText(text);
-        ed->nombre->setText(path);
-        ed->setWindowTitle(path);
-        main->actualizaMenuesyBotones();
-        return ed;
+        return MainWindowFixture::openPage(main, text, path);
     }
 
     // Runs a palette row by its caption, as a release on it does.

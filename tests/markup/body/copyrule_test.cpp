@@ -6,6 +6,7 @@
 #include "FullDisk.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
+#include "PrintQt.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +16,6 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -3,10 +3,9 @@
 #include "markup/body/Color.h"
 #include "markup/EditTarget.h"
 #include "markup/body/Eimagn.h"
+#include "PrintQt.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

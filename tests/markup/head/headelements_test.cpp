@@ -8,10 +8,9 @@
 #include "markup/head/Headplace.h"
 #include "markup/head/Headrang.h"
 #include "markup/head/Headstyl.h"
+#include "PrintQt.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

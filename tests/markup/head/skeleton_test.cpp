@@ -8,15 +8,13 @@
 #include "frame/Tags.h"
 #include "EditingWindowTest.h"
 #include "ModalScript.h"
+#include "PrintQt.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-// Readable failure output.
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "markup/layout/Overlay.h"
 #include "markup/layout/Tabus.h"
 #include "frame/Tags.h"
+#include "PrintQt.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,8 +29,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

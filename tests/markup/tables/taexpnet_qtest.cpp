@@ -2,6 +2,7 @@
 // the counts, the preview, and the table it puts into the page through the palette's row.
 #include "QtTestMain.h"
 #include "MainWindowFixture.h"
+#include "Selection.h"
 #include "ModalScript.h"
 
 #include "editor/Edit.h"
@@ -323,10 +324,7 @@ private slots:
     void theTableReplacesTheSelectionAndCancelKeepsTheSettings()
     {
         Tedicion *ed = openPage(QStringLiteral("before SELECTED after"));
-        QTextCursor c = ed->Memo1->textCursor();
-        c.setPosition(7);
-        c.setPosition(15, QTextCursor::KeepAnchor);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, 7, 8);
         main->ShowTags();   // fills the palette's command lists
 
         {
@@ -376,8 +374,7 @@ private slots:
         QCOMPARE(TablaExpNet, te);   // the same window, never freed
 
         // Without a selection the table goes in at the caret.
-        c.setPosition(0);
-        ed->Memo1->setTextCursor(c);
+        selectRange(ed->Memo1, 0, 0);
         {
             ModalScript script;
             script.answerDialog([](QDialog &) { return true; });

@@ -1,9 +1,10 @@
-// Tiny media files written by the tests themselves: a WAV tone, a MIDI note and an
-// uncompressed AVI clip.
+// Tiny media files made by the tests themselves (written with TestFiles::writeBytes): a WAV
+// tone, a MIDI note and an uncompressed AVI clip.
 #pragma once
 
+#include "TestFiles.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QtEndian>
 #include <cmath>
@@ -14,12 +15,6 @@ inline void le32(QByteArray &b, quint32 v) { char c[4]; qToLittleEndian(v, c); b
 inline void le16(QByteArray &b, quint16 v) { char c[2]; qToLittleEndian(v, c); b.append(c, 2); }
 inline void be32(QByteArray &b, quint32 v) { char c[4]; qToBigEndian(v, c); b.append(c, 4); }
 inline void be16(QByteArray &b, quint16 v) { char c[2]; qToBigEndian(v, c); b.append(c, 2); }
-
-inline bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // 16-bit mono PCM at 8000 Hz, a 440 Hz tone.
 inline QByteArray wav(int milliseconds)
