@@ -31,7 +31,6 @@
 #include <QToolButton>
 #include <QtTest>
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -287,7 +286,7 @@ private slots:
         Tedicion *ed = open(QStringLiteral("page.htm"), old);
         writeBytes(path(QStringLiteral("other.htm")), "other page");
         QTest::keyClicks(ed->Memo1, QStringLiteral("x"));
-        const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        const QString reason = TestFiles::FullDisk::reason();
         {
             TestFiles::FullDisk full{rlim_t(room)};
             QVERIFY(full.made());

@@ -30,7 +30,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -433,7 +432,7 @@ private slots:
         QVERIFY(w);
         w->_print->setChecked(true);
         const QString failed = QStringLiteral("The file ") + file + QStringLiteral(" could not be written: ")
-            + QString::fromLocal8Bit(std::strerror(EFBIG));
+            + TestFiles::FullDisk::reason();
         {
             TestFiles::FullDisk full;
             QVERIFY(full.made());

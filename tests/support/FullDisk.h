@@ -4,7 +4,10 @@
 // part way. Works for an ordinary user; the limit and the signal are put back at the end.
 #pragma once
 
+#include <QString>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace TestFiles {
@@ -31,6 +34,8 @@ public:
     FullDisk &operator=(const FullDisk &) = delete;
     // False when the limit could not be set (the test cannot make its full disk).
     bool made() const { return m_set; }
+    // The system's text for a write past the limit, as the program reports it.
+    static QString reason() { return QString::fromLocal8Bit(std::strerror(EFBIG)); }
 
 private:
     struct rlimit m_old {};

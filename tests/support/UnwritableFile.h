@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -39,6 +40,8 @@ public:
     UnwritableFile &operator=(const UnwritableFile &) = delete;
     bool made() const { return m_made; }
     int error() const { return m_error; }
+    // The system's text for that error, as the program reports it.
+    QString reason() const { return QString::fromLocal8Bit(std::strerror(m_error)); }
 
 private:
     bool setImmutable(bool on)

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,7 +179,7 @@ TEST_F(CopyRule, AFullDiskCopiesNothingAndSaysWhy)
     }
     EXPECT_FALSE(QFileInfo::exists(page + "big.gif"));
     EXPECT_EQ(TestFiles::readBytes(page + "a.gif"), "in page");
-    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString reason = TestFiles::FullDisk::reason();
     ASSERT_EQ(script.messages().size(), 3);
     EXPECT_EQ(script.messages().at(0), "The picture \"" + big + "\" could not be copied to \"" + page + "big.gif\": " + reason + ".");
     EXPECT_TRUE(script.messages().at(2).endsWith(reason + ".")) << script.messages().at(2).toStdString();

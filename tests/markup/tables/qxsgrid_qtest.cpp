@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <cerrno>
-#include <cstring>
 
 class GridTest : public QObject {
     Q_OBJECT
@@ -296,7 +295,7 @@ private slots:
             QVERIFY(full.made());
             QVERIFY(!grid->SaveToFile(name));
         }
-        const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        const QString reason = TestFiles::FullDisk::reason();
         QCOMPARE(script.messages(),
                  QStringList{backupFits ? name + QStringLiteral(" could not be written: ") + reason
                                         : QStringLiteral("The backup ") + backup + QStringLiteral(" could not be written: ")
@@ -318,7 +317,7 @@ private slots:
         ModalScript script;
         QVERIFY(!grid->SaveToFile(name));
         QCOMPARE(script.messages(), QStringList{name + QStringLiteral(" could not be written: ")
-                                                + QString::fromLocal8Bit(std::strerror(unwritable.error()))});
+                                                + unwritable.reason()});
         QCOMPARE(TestFiles::readBytes(name), QByteArray("kept"));
     }
 
