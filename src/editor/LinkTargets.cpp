@@ -16,7 +16,7 @@ int aviNumber(const QString &text, int fallback)
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok)
-        throw ProgramError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ProgramError(notAnIntegerText(text));
     return n;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Modal.h"
 #include "platform/TextFiles.h"
+#include "platform/Utiles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
@@ -529,22 +530,7 @@ QString THTMLViewer::DocumentTitle() const
 {
     // A title is one line, as a browser shows it: blanks, tabs and line breaks of the page's
     // TITLE, in runs, are one blank, and none stands at either end.
-    const QString raw = document()->metaInformation(QTextDocument::DocumentTitle);
-    QString title;
-    title.reserve(raw.size());
-    bool blank = false;
-    for (const QChar c : raw) {
-        const char16_t u = c.unicode();
-        if (u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f') {
-            blank = !title.isEmpty();
-            continue;
-        }
-        if (blank)
-            title += QLatin1Char(' ');
-        blank = false;
-        title += c;
-    }
-    return title;
+    return collapseWhiteSpace(document()->metaInformation(QTextDocument::DocumentTitle));
 }
 
 // The document paints the page's colour only as far down as its text reaches when part of the

@@ -7,6 +7,60 @@
 #include <QFileInfo>
 #include <cmath>
 
+QString collapseWhiteSpace(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
+    bool pendingBlank = false;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f') {
+            pendingBlank = !out.isEmpty();
+            continue;
+        }
+        if (pendingBlank)
+            out += QLatin1Char(' ');
+        pendingBlank = false;
+        out += c;
+    }
+    return out;
+}
+
+QString notAnIntegerText(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+QString pageFolderOf(const QString &storedPath)
+{
+    if (storedPath.isEmpty() || !QFileInfo(storedPath).isAbsolute())
+        return {};
+    QString folder = QFileInfo(storedPath).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString pageRelativeName(const QString &chosen, const QString &pageFolder)
+{
+    const QFileInfo file(chosen);
+    if (pageFolder.isEmpty() || chosen.isEmpty() || !file.isAbsolute())
+        return chosen;
+    // The folders are compared as the file system sees them (other spellings and links of the
+    // same folder count as the same); the file's own name is kept as chosen.
+    QString folder = QFileInfo(pageFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(pageFolder);
+    QString fileFolder = file.absoluteDir().canonicalPath();
+    if (fileFolder.isEmpty())
+        fileFolder = QDir::cleanPath(file.absolutePath());
+    const QString path = fileFolder + QLatin1Char('/') + file.fileName();
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (!path.startsWith(prefix))
+        return chosen;
+    return path.mid(prefix.size());
+}
+
 QString trimSpaces(const QString &s)
 {
     qsizetype b = 0, e = s.size();
@@ -44,8 +98,7 @@ int nearestInt(double x)
 {
     // A value of ten million or more has no seven-digit fixed form: it fails as a conversion.
     if (!std::isfinite(x) || std::fabs(x) >= 1e7)
-        throw ProgramError(QStringLiteral("'%1' is not a valid integer value")
-                               .arg(QString::number(x, 'E', 6)));
+        throw ProgramError(notAnIntegerText(QString::number(x, 'E', 6)));
     return int(std::round(x)); // halves away from zero
 }
 
@@ -80,7 +133,7 @@ static int digitValue(const QString &d)
         if (c >= u'0' && c <= u'9')
             return c - u'0';
     }
-    throw ProgramError(QStringLiteral("'%1' is not a valid integer value").arg(d));
+    throw ProgramError(notAnIntegerText(d));
 }
 
 int hexColorComponent(const QString &input, int pairs, int pair)

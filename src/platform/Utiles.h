@@ -7,6 +7,11 @@
 
 // Removes leading and trailing space characters (code 32) only.
 QString trimSpaces(const QString &s);
+// Strips leading and trailing ASCII white space and makes every run inside one blank (a title
+// as a browser shows it: one line).
+QString collapseWhiteSpace(const QString &s);
+// The text of a failed conversion to an integer: "'text' is not a valid integer value".
+QString notAnIntegerText(const QString &text);
 // True when the name is a regular file (links followed) that the user may read; decided
 // without opening it.
 bool fileReadable(const QString &name);
@@ -32,6 +37,16 @@ QString upperAscii(QString s);
 // The value of one two-digit pair of a colour text (pair 3 red, 2 green, 1 blue).
 // Throws ProgramError "'%s' is not a valid integer value" for a digit that is not hexadecimal.
 int hexColorComponent(const QString &s, int pairs, int pair);
+
+// ---- Names for a page ---------------------------------------------------------------------
+
+// The folder of a page from its stored path, with a trailing separator; empty for a page that
+// was never saved (no absolute path: "nombre", "File_1").
+QString pageFolderOf(const QString &storedPath);
+// How a chosen file is written: relative to the page's folder when it lies inside it (case and
+// subfolders kept, "/" between folders), otherwise as chosen. Every file chooser whose file the
+// page links to names the file this way.
+QString pageRelativeName(const QString &chosen, const QString &pageFolder);
 
 // ---- HTML text ---------------------------------------------------------------------------
 

@@ -19,26 +19,6 @@ struct FoundTitle {
     QString text;
 };
 
-// Strips leading and trailing ASCII white space and makes every run inside one blank.
-QString collapseWhiteSpace(const QString &s)
-{
-    QString out;
-    out.reserve(s.size());
-    bool pendingBlank = false;
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f') {
-            pendingBlank = !out.isEmpty();
-            continue;
-        }
-        if (pendingBlank)
-            out += QLatin1Char(' ');
-        pendingBlank = false;
-        out += c;
-    }
-    return out;
-}
-
 const GumboVector *childrenOf(const GumboNode *node)
 {
     if (node->type == GUMBO_NODE_DOCUMENT)

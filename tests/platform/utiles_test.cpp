@@ -119,6 +119,33 @@ TEST(RightUpper, LastCharactersUpperCased)
         EXPECT_EQ(rightUpper(c.in, c.n), c.out) << c.in.toStdString() << " " << c.n;
 }
 
+TEST(PageNames, FolderFromTheStoredPath)
+{
+    EXPECT_EQ(pageFolderOf("/home/me/site/index.htm"), "/home/me/site/");
+    EXPECT_EQ(pageFolderOf("/index.htm"), "/");
+    for (const char *untitled : {"", "nombre", "File_1", "site/index.htm"})
+        EXPECT_TRUE(pageFolderOf(untitled).isEmpty()) << untitled;
+}
+
+TEST(PageNames, FilesInsideThePageFolderAreRelative)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QDir(folder).mkdir("Img");
+    QFile(folder + "/Img/Pic.GIF").open(QIODevice::WriteOnly);
+    QFile(folder + "/Reply.htm").open(QIODevice::WriteOnly);
+    QTemporaryDir other;
+    QFile(other.path() + "/x.gif").open(QIODevice::WriteOnly);
+    EXPECT_EQ(pageRelativeName(folder + "/Reply.htm", folder), "Reply.htm");
+    EXPECT_EQ(pageRelativeName(folder + "/Img/Pic.GIF", folder), "Img/Pic.GIF");
+    EXPECT_EQ(pageRelativeName(folder + "/Img/../Reply.htm", folder), "Reply.htm");
+    EXPECT_EQ(pageRelativeName(other.path() + "/x.gif", folder), other.path() + "/x.gif");
+    // A folder whose name starts like the page's is not inside it.
+    EXPECT_EQ(pageRelativeName(folder + "x/a.htm", folder), folder + "x/a.htm");
+    EXPECT_EQ(pageRelativeName(folder + "/Reply.htm", ""), folder + "/Reply.htm");
+    EXPECT_EQ(pageRelativeName(folder + "/Reply.htm", folder + "/"), "Reply.htm");
+}
+
 TEST(HexColorComponent, ValueOfEachPair)
 {
     const struct { QString in; int pair; int out; } cases[] = {

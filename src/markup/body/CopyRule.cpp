@@ -6,16 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString pageFolderOf(const QString &storedPath)
-{
-    if (storedPath.isEmpty() || !QFileInfo(storedPath).isAbsolute())
-        return {};
-    QString folder = QFileInfo(storedPath).absolutePath();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
 // Whether the name has a folder part at all (a bare name is named as it stands).
 static bool hasFolder(const QString &name)
 {

@@ -45,10 +45,6 @@ struct PictureCopyPlan {
 // The text of the untitled-page refusal of the Inline Image dialog.
 inline constexpr const char *saveBeforeCopyWarning = "Save your page before insert and copy a image";
 
-// The folder of a page from its stored path, with a trailing separator; empty for a page that
-// was never saved (no absolute path: "nombre", "File_1").
-QString pageFolderOf(const QString &storedPath);
-
 // Looks at the field's name (trimmed) and the page's folder; opens nothing.
 PictureFacts lookAtPicture(const QString &field, const QString &pageFolder);
 

@@ -23,26 +23,6 @@ TFormas1 *Formas1 = nullptr;
 
 // ---- What the form dialogs share -----------------------------------------------------------
 
-QString pageRelativeName(const QString &chosen, const QString &pageFolder)
-{
-    const QFileInfo file(chosen);
-    if (pageFolder.isEmpty() || chosen.isEmpty() || !file.isAbsolute())
-        return chosen;
-    // The folders are compared as the file system sees them (other spellings and links of the
-    // same folder count as the same); the file's own name is kept as chosen.
-    QString folder = QFileInfo(pageFolder).canonicalFilePath();
-    if (folder.isEmpty())
-        folder = QDir::cleanPath(pageFolder);
-    QString fileFolder = file.absoluteDir().canonicalPath();
-    if (fileFolder.isEmpty())
-        fileFolder = QDir::cleanPath(file.absolutePath());
-    const QString path = fileFolder + QLatin1Char('/') + file.fileName();
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    if (!path.startsWith(prefix))
-        return chosen;
-    return path.mid(prefix.size());
-}
-
 std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent)
 {
     const QString path = Modal::openFilePrompt(filter, parent);

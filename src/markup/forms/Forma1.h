@@ -13,10 +13,6 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 
-// How a chosen file is written: relative to the page's folder when it lies inside it (case and
-// subfolders kept, "/" between folders), otherwise as chosen. Every file chooser whose file the
-// page links to names the file this way.
-QString pageRelativeName(const QString &chosen, const QString &pageFolder);
 // The open-file prompt of such a chooser: the chosen file named for the page; nothing when the
 // prompt was cancelled (a file named "cancel" in the page's folder is still a file).
 std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent);

@@ -1,6 +1,7 @@
 #include "markup/tables/GridFile.h"
 
 #include "platform/TextFiles.h"
+#include "platform/Utiles.h"
 
 #include <limits>
 
@@ -20,11 +21,6 @@ QString oneLine(QString s)
     return s;
 }
 
-QString conversionError(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
-}
-
 // A decimal integer with an optional sign, blanks around it allowed.
 bool readInt(const QString &text, int &value, QString &error)
 {
@@ -32,7 +28,7 @@ bool readInt(const QString &text, int &value, QString &error)
     const QString t = text.trimmed();
     const qlonglong v = t.toLongLong(&ok, 10);
     if (!ok || t.isEmpty() || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-        error = conversionError(text);
+        error = notAnIntegerText(text);
         return false;
     }
     value = int(v);

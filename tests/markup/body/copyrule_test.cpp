@@ -52,14 +52,6 @@ protected:
     QString root, page;
 };
 
-TEST_F(CopyRule, PageFolderFromTheStoredPath)
-{
-    EXPECT_EQ(pageFolderOf("/home/me/site/index.htm"), "/home/me/site/");
-    EXPECT_EQ(pageFolderOf("/index.htm"), "/");
-    for (const char *untitled : {"", "nombre", "File_1", "site/index.htm"})
-        EXPECT_TRUE(pageFolderOf(untitled).isEmpty()) << untitled;
-}
-
 TEST_F(CopyRule, Plans)
 {
     const struct {

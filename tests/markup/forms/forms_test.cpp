@@ -104,25 +104,6 @@ TEST(Forms, InputTypesPerMode)
                            "Scribble", "Submit", "Text"}));
 }
 
-TEST(Forms, FilesInsideThePageFolderAreRelative)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.path();
-    QDir(folder).mkdir("Img");
-    QFile(folder + "/Img/Pic.GIF").open(QIODevice::WriteOnly);
-    QFile(folder + "/Reply.htm").open(QIODevice::WriteOnly);
-    QTemporaryDir other;
-    QFile(other.path() + "/x.gif").open(QIODevice::WriteOnly);
-    EXPECT_EQ(pageRelativeName(folder + "/Reply.htm", folder), "Reply.htm");
-    EXPECT_EQ(pageRelativeName(folder + "/Img/Pic.GIF", folder), "Img/Pic.GIF");
-    EXPECT_EQ(pageRelativeName(folder + "/Img/../Reply.htm", folder), "Reply.htm");
-    EXPECT_EQ(pageRelativeName(other.path() + "/x.gif", folder), other.path() + "/x.gif");
-    // A folder whose name starts like the page's is not inside it.
-    EXPECT_EQ(pageRelativeName(folder + "x/a.htm", folder), folder + "x/a.htm");
-    EXPECT_EQ(pageRelativeName(folder + "/Reply.htm", ""), folder + "/Reply.htm");
-    EXPECT_EQ(pageRelativeName(folder + "/Reply.htm", folder + "/"), "Reply.htm");
-}
-
 // The state of each field after choosing each type: every field filled first, then the type
 // chosen; 'E' keeps the content, 'X' empties and disables, 'C' empties and enables.
 TEST(Forms, InputFieldsForEveryType)
