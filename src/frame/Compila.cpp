@@ -861,8 +861,7 @@ bool Tcompilar::loadPub(const QString &fileName)
     if (!readWholeFile(fileName, bytes)) {
         const QFileInfo info(fileName);
         if (info.exists() && !info.isFile()) {
-            Modal::message(upperAscii(info.fileName()) + QStringLiteral(" not exists"), Modal::Kind::Warning,
-                           Modal::Buttons::Ok, this);
+            Modal::message(notExistsText(fileName), Modal::Kind::Warning, Modal::Buttons::Ok, this);
         } else {
             Modal::beep();
         }

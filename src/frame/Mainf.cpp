@@ -930,9 +930,8 @@ void TMain::OpenHTM(const QString &path)
     if (path == QLatin1String("cancel"))
         return;
     QByteArray bytes;
-    if (!fileReadable(path) || !readWholeFile(path, bytes)) {
-        Modal::message(upperAscii(QFileInfo(path).fileName()) + QStringLiteral(" not exists"),
-                       Modal::Kind::Warning, Modal::Buttons::Ok, this);
+    if (!readWholeFile(path, bytes)) {
+        Modal::message(notExistsText(path), Modal::Kind::Warning, Modal::Buttons::Ok, this);
         return;
     }
     Viewer->hide();
@@ -1154,7 +1153,7 @@ QString TMain::programFolder() const { return programDir; }
 
 QString TMain::statusText() const { return status->text(); }
 
-void TMain::setStatusText(const QString &text) { status->setText(text); }
+void TMain::setStatusText(const QString &text) { DisplayHint(text); }
 
 // ---- Dispatch ----------------------------------------------------------------------------
 

@@ -124,6 +124,11 @@ QString upperAscii(QString s)
     return s;
 }
 
+QString notExistsText(const QString &path)
+{
+    return upperAscii(QFileInfo(path).fileName()) + QStringLiteral(" not exists");
+}
+
 static int digitValue(const QString &d)
 {
     if (d.size() == 1) {

@@ -34,6 +34,8 @@ QString rightUpper(const QString &s, int n);
 // s with the letters a to z upper-cased and every other character as it was (the way the
 // program names a file in its messages).
 QString upperAscii(QString s);
+// The warning for a file that cannot be opened: its name so upper-cased, then " not exists".
+QString notExistsText(const QString &path);
 // The value of one two-digit pair of a colour text (pair 3 red, 2 green, 1 blue).
 // Throws ProgramError "'%s' is not a valid integer value" for a digit that is not hexadecimal.
 int hexColorComponent(const QString &s, int pairs, int pair);
