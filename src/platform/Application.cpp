@@ -1,6 +1,9 @@
 #include "platform/Application.h"
 #include "platform/Modal.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The application title: the caption of the message boxes and of the main window. It is
@@ -38,4 +41,10 @@ bool guarded(const std::function<void()> &command)
         showEscapedError(ProgramError(QStringLiteral("Unknown error")));
     }
     return false;
+}
+
+void endBeforeUnload(int rc)
+{
+    std::fflush(nullptr);
+    _exit(rc);
 }

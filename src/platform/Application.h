@@ -31,6 +31,12 @@ private:
 // Shows the box for an escaped error: the message followed by ".".
 void showEscapedError(const std::exception &e);
 
+// Ends the process with the code once every window and the application are gone and every file
+// is written, before the libraries unload: Qt Multimedia 6.4 takes its sound-server connection
+// down while its library unloads, without the lock of the thread that serves that connection, so
+// news from the sound server at that moment would crash a program that played a sound.
+[[noreturn]] void endBeforeUnload(int rc);
+
 // Runs a command; an error that escapes it is shown in the box and the program goes on.
 // Returns false when an error escaped.
 bool guarded(const std::function<void()> &command);

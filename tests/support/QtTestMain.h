@@ -1,17 +1,16 @@
 // The entry point of the Qt Test binaries: the platform comes from the environment when one is
 // set (QT_QPA_PLATFORM=xcb under Xvfb, for instance), offscreen otherwise.
 //
-// The process ends once the test object and the application are gone and leaks are checked,
-// before the libraries unload: Qt Multimedia 6.4 takes its PulseAudio connection down while its
-// library unloads, without the lock of the thread that serves that connection, so news from the
-// sound server at that moment (a stream just ended, another program's sound) aborts or crashes
-// the process after every test has passed.
+// The process ends as the program's does (endBeforeUnload), once the test object and the
+// application are gone and leaks are checked, so that news from the sound server while the
+// libraries unload cannot crash it after every test has passed.
 #pragma once
+
+#include "platform/Application.h"
 
 #include <QApplication>
 #include <QtTest>
 #include <cstdio>
-#include <unistd.h>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #define VELORIN_CHECK_LEAKS() __lsan_do_leak_check()
@@ -37,5 +36,5 @@
         }                                                                                           \
         std::fflush(nullptr);                                                                       \
         VELORIN_CHECK_LEAKS();                                                                      \
-        _exit(rc);                                                                                  \
+        endBeforeUnload(rc);                                                                        \
     }
