@@ -31,8 +31,6 @@
 #include "markup/tables/Tablenet.h"
 #include "markup/tables/Taexpnet.h"
 #include "markup/Compose.h"
-#include "markup/body/CopyRule.h"
-#include "markup/forms/Forma1.h"
 #include "editor/Popupu.h"
 #include "platform/Application.h"
 #include "platform/MenuItem.h"

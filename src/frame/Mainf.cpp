@@ -9,7 +9,6 @@
 #include "platform/Utiles.h"
 #include "markup/CommandTable.h"
 #include "markup/Maintags.h"
-#include "markup/body/CopyRule.h"
 #include "markup/head/Dtd.h"
 #include "markup/head/Headlink.h"
 #include "markup/tables/Taexpnet.h"
