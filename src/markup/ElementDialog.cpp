@@ -196,6 +196,14 @@ QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QSt
     return b;
 }
 
+std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent)
+{
+    const QString path = Modal::openFilePrompt(filter, parent);
+    if (path == QLatin1String("cancel"))
+        return std::nullopt;
+    return pageRelativeName(path, pageFolder);
+}
+
 void refuseField(QWidget *field, const QString &message)
 {
     refuseField(field, message, Modal::Kind::Warning);
@@ -348,6 +356,16 @@ QToolButton *ElementDialog::fileChooser(QLineEdit *field, const QString &filter,
     return b;
 }
 
+void ElementDialog::chooseFor(QToolButton *button, QLineEdit *field, const QString &filter)
+{
+    // Replaces the plain chooser of the row: the same prompt, the answer named for the page.
+    QObject::disconnect(button, nullptr, this, nullptr);
+    connect(button, &QToolButton::clicked, this, [this, field, filter] {
+        if (const std::optional<QString> name = choosePageFile(filter, pageFolder, this))
+            field->setText(*name);
+    });
+}
+
 // ---- Rows --------------------------------------------------------------------------------
 
 QGridLayout *ElementDialog::rows()
@@ -409,6 +427,15 @@ QLineEdit *ElementDialog::fileRow(const QString &objectName, const QString &labe
     auto *e = new QLineEdit(this);
     QToolButton *b = fileChooser(e, filter, buttonName, buttonHint);
     addRow(grid, e, objectName, label, hint, b);
+    return e;
+}
+
+QLineEdit *ElementDialog::pageFileRow(const QString &objectName, const QString &label,
+                                      const QString &filter, const QString &buttonName,
+                                      const QString &buttonHint, const QString &hint, QGridLayout *grid)
+{
+    QLineEdit *e = fileRow(objectName, label, filter, buttonName, buttonHint, hint, grid);
+    chooseFor(findChild<QToolButton *>(buttonName), e, filter);
     return e;
 }
 

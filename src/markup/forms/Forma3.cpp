@@ -49,7 +49,7 @@ TFormas3::TFormas3(QWidget *owner)
     auto *grid = new QGridLayout;
     panel->addLayout(grid);
     EImage = pageFileRow(QStringLiteral("EImage"), QStringLiteral("Image SRC:"), imageFilter,
-                         QStringLiteral("Simage"), QStringLiteral("Choose the image"), grid);
+                         QStringLiteral("Simage"), QStringLiteral("Choose the image"), {}, grid);
     Simage = findChild<QToolButton *>(QStringLiteral("Simage"));
     EW = editRow(QStringLiteral("EW"), QStringLiteral("Width:"), {}, grid);
     EH = editRow(QStringLiteral("EH"), QStringLiteral("Height:"), {}, grid);
