@@ -2,6 +2,7 @@
 
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
+#include "markup/MarkupHost.h"
 #include "platform/Modal.h"
 
 #include <QCheckBox>
@@ -256,6 +257,12 @@ ElementDialog::ElementDialog(QWidget *owner, const QString &objectName, const QS
     }
     m_buttons->addStretch(1);
     outer->addLayout(m_buttons);
+}
+
+void ElementDialog::takeFrom(const MarkupHost &host)
+{
+    styleMode = host.editingMode();
+    pageFolder = host.pageFolder();
 }
 
 QString ElementDialog::captionMark(const QString &code)

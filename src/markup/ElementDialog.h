@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+class MarkupHost;
 namespace Modal {
 enum class Kind;
 }
@@ -120,9 +121,14 @@ public:
 
     // The mode code from the builder, and the finished tag of a composing dialog after OK.
     QString TagText;
+    // The editing mode the dialog shows its variant for ("standard" or "quarvel").
+    QString styleMode = QStringLiteral("quarvel");
     // The folder of the page the element goes into; empty for an untitled page. A file chosen
     // in a page-file row (pageFileRow()) is named relative to it.
     QString pageFolder;
+    // What the builder takes from the host before the dialog shows: the editing mode and the
+    // page's folder.
+    void takeFrom(const MarkupHost &host);
 
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;

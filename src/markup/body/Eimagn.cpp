@@ -192,14 +192,12 @@ void imagenNetscape(MarkupHost &host, const ShiftState &, const QString &)
 {
     if (!host.target())
         return;
-    const QString folder = host.pageFolder();
-    host.setDocumentDir(folder);
+    host.setDocumentDir(host.pageFolder());
     QString tag;
     {
         TimagenN dialog(host.dialogOwner());
         const FormGlobal named(imagenN, dialog);
-        dialog.pageFolder = folder;
-        dialog.abrir->setFolder(pickerStartFolder(folder, host.programFolder()));
+        startPictureDialog(dialog, *dialog.abrir, host);
         if (!runModal(dialog))
             return;
         tag = dialog.TagText;

@@ -1,5 +1,8 @@
 #include "markup/body/PicturePicker.h"
 
+#include "markup/ElementDialog.h"
+#include "markup/MarkupHost.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +32,12 @@ QString pickerStartFolder(const QString &pageFolder, const QString &programFolde
     if (!pageFolder.isEmpty())
         return pageFolder;
     return lastFolder.isEmpty() ? programFolder : lastFolder;
+}
+
+void startPictureDialog(ElementDialog &dialog, PicturePicker &picker, const MarkupHost &host)
+{
+    dialog.takeFrom(host);
+    picker.setFolder(pickerStartFolder(dialog.pageFolder, host.programFolder()));
 }
 
 QStringList maskPatterns(const QString &mask)

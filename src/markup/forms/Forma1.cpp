@@ -27,10 +27,9 @@ FormDialog::FormDialog(QWidget *owner, const QString &objectName, const QString 
 
 void FormDialog::takeFrom(MarkupHost &host, const ShiftState &shift)
 {
-    styleMode = host.editingMode();
+    ElementDialog::takeFrom(host);
     if (host.HTML3Enabled(shift))
         TagText = QStringLiteral("3");
-    pageFolder = host.pageFolder();
 }
 
 void FormDialog::applyVariant(const QString &code)

@@ -19,12 +19,10 @@ class FormDialog : public ElementDialog {
     Q_OBJECT
 public:
     FormDialog(QWidget *owner, const QString &objectName, const QString &caption);
-    // The editing mode the dialog shows its variant for (the builder sets it).
-    QString styleMode = QStringLiteral("quarvel");
     // Whether the dialog runs in its HTML 3.0 mode (TagText came in as "3").
     bool html3() const { return m_html3; }
-    // What the builder takes from the host before the dialog shows: the editing mode, the HTML 3.0
-    // switch (TagText "3") and the page's folder.
+    // What the builder takes from the host before the dialog shows: the editing mode and the
+    // page's folder (ElementDialog::takeFrom), and the HTML 3.0 switch (TagText "3").
     void takeFrom(MarkupHost &host, const ShiftState &shift);
 
 protected:

@@ -120,8 +120,7 @@ void tagHLInk(MarkupHost &host, const ShiftState &shift)
     TLink dialog(host.dialogOwner());
     dialog.setWindowTitle(QStringLiteral("Hypertext Link"));
     dialog.TagText = host.HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
-    dialog.styleMode = host.editingMode();
-    dialog.pageFolder = host.pageFolder();
+    dialog.takeFrom(host);
     if (dialog.styleMode == QLatin1String("quarvel"))
         dialog.TagText = QStringLiteral("q");
     if (!runModal(dialog))

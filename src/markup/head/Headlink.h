@@ -32,8 +32,6 @@ class TLink : public ElementDialog {
     Q_OBJECT
 public:
     explicit TLink(QWidget *owner);
-    // The editing mode the link is written for (the builder sets it, and the page's folder).
-    QString styleMode = QStringLiteral("quarvel");
     QLineEdit *EHREF = nullptr, *EName = nullptr, *ETitle = nullptr, *EShape = nullptr;
     QComboBox *CRelO = nullptr, *CRelR = nullptr;
     QToolButton *Simage = nullptr;
