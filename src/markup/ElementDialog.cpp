@@ -187,6 +187,20 @@ QPushButton *cancelButton(QWidget *parent)
     return b;
 }
 
+void fillSortedList(QComboBox *list, const QStringList &entries)
+{
+    QStringList sorted = entries;
+    sorted.sort(Qt::CaseInsensitive);
+    list->clear();
+    list->addItems(sorted);
+    list->setCurrentIndex(-1);
+}
+
+QString chosenEntry(const QComboBox *list)
+{
+    return list->currentIndex() >= 0 ? list->currentText() : QString();
+}
+
 QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QString &hint)
 {
     auto *b = new QToolButton(parent);

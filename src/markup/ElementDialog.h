@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <optional>
 
@@ -85,6 +86,10 @@ QGridLayout *rowsOf(const QGroupBox *group);
 // with their pictures; the caller connects them.
 QPushButton *okButton(QWidget *parent);
 QPushButton *cancelButton(QWidget *parent);
+// A pick-only list filled once, sorted (whatever the case), with nothing chosen.
+void fillSortedList(QComboBox *list, const QStringList &entries);
+// The entry chosen in a list; empty when none is.
+QString chosenEntry(const QComboBox *list);
 // A "..." button with its designer name and hint (tool tip and accessible name).
 QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QString &hint);
 // The open-file prompt of a chooser whose file the page links to: the chosen file named for

@@ -35,8 +35,7 @@ ThorRule::ThorRule(QWidget *owner)
 
 HorRuleFields ThorRule::fields() const
 {
-    return {cal->currentIndex() < 0 ? QString() : cal->currentText(), EW->text(), Cpor->isChecked(), ET->text(),
-            CS->isChecked()};
+    return {chosenEntry(cal), EW->text(), Cpor->isChecked(), ET->text(), CS->isChecked()};
 }
 
 void ThorRule::applyVariant(const QString &code)

@@ -147,7 +147,7 @@ ImagenNFields TimagenN::fields() const
 {
     ImagenNFields f;
     f.source = trimSpaces(EImage->text());
-    f.alignment = Calignment->currentIndex() >= 0 ? Calignment->currentText() : QString();
+    f.alignment = chosenEntry(Calignment);
     f.altText = EText->text();
     f.width = EW->text();
     f.height = EH->text();

@@ -85,8 +85,7 @@ SelectFields TFormas3::fields() const
         f.imageSrc = EImage->text();
         f.width = EW->text();
         f.height = EH->text();
-        if (CAl->currentIndex() >= 0)
-            f.alignment = CAl->currentText();
+        f.alignment = chosenEntry(CAl);
         f.unitsEn = Ren->isChecked();
         f.unitsPixels = Rpi->isChecked();
         f.error = Eerror->text();

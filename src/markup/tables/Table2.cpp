@@ -54,20 +54,6 @@ QString composeTabla2(const Tabla2Fields &f)
     return tag;
 }
 
-void fillSortedList(QComboBox *list, const QStringList &entries)
-{
-    QStringList sorted = entries;
-    sorted.sort(Qt::CaseInsensitive);
-    list->clear();
-    list->addItems(sorted);
-    list->setCurrentIndex(-1);
-}
-
-QString chosenEntry(const QComboBox *list)
-{
-    return list->currentIndex() >= 0 ? list->currentText() : QString();
-}
-
 TTabla2::TTabla2(QWidget *owner, int kind)
     : ElementDialog(owner, QStringLiteral("Tabla2"), cellCaption(kind) + html3CaptionMark), m_kind(kind)
 {

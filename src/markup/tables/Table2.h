@@ -57,8 +57,3 @@ private:
 
 // The dialog while its builder shows it; null otherwise.
 extern TTabla2 *Tabla2;
-
-// Shared by both cell dialogs: fills a pick-only list once, sorted, with nothing chosen, and
-// reads the chosen entry (empty when none).
-void fillSortedList(QComboBox *list, const QStringList &entries);
-QString chosenEntry(const QComboBox *list);
