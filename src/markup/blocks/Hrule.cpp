@@ -12,10 +12,9 @@
 
 QString composeHorRule(const HorRuleFields &f)
 {
-    const QString width = trimSpaces(f.width);
     return QStringLiteral("HR") + plainAttribute(QStringLiteral("ALIGN"), f.align.toLower())
-        + (width.isEmpty() ? QString() : plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString())))
-        + plainAttribute(QStringLiteral("SIZE"), f.thickness) + wordIf(f.noShade, QStringLiteral("NOSHADE"));
+        + widthAttribute(f.width, f.percentage) + plainAttribute(QStringLiteral("SIZE"), f.thickness)
+        + wordIf(f.noShade, QStringLiteral("NOSHADE"));
 }
 
 ThorRule::ThorRule(QWidget *owner)

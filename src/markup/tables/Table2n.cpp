@@ -38,9 +38,8 @@ QString composeTabla2N(const Tabla2NFields &f)
 {
     const bool cell = f.kind != 2;
     QString tag = cellTagName(f.kind);
-    const QString width = trimSpaces(f.cellWidth).toLower();
-    if (cell && !width.isEmpty())
-        tag += plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString()));
+    if (cell)
+        tag += widthAttribute(f.cellWidth.toLower(), f.percentage);
     tag += plainAttribute(QStringLiteral("ALIGN"), f.horizontal.toLower())
         + plainAttribute(QStringLiteral("VALIGN"), f.vertical.toLower());
     if (cell) {

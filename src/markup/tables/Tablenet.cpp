@@ -17,11 +17,8 @@ TTablaNet *TablaNet = nullptr;
 
 QStringList tablaNetLines(const TablaNetFields &f, CaptionText caption)
 {
-    QString table = QStringLiteral("<TABLE");
-    const QString width = trimSpaces(f.width);
-    if (!width.isEmpty())
-        table += plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString()));
-    table += plainAttribute(QStringLiteral("BORDER"), f.border)
+    const QString table = QStringLiteral("<TABLE") + widthAttribute(f.width, f.percentage)
+        + plainAttribute(QStringLiteral("BORDER"), f.border)
         + plainAttribute(QStringLiteral("CELLSPACING"), f.cellSpacing)
         + plainAttribute(QStringLiteral("CELLPADDING"), f.cellPadding) + QLatin1Char('>');
     const QString align = f.captionAlign == TablaNetFields::CaptionAlign::Top      ? QStringLiteral("Top")
