@@ -69,6 +69,9 @@ signals:
 
 private:
     void DriveComboBox1Change(int index);
+    // A double-click or Enter on a file of the list: the file is picked, and the picker is
+    // told to hide (doubleClicked).
+    void takeFile(const QModelIndex &file);
     // The file list shows the folder (DirectoryListBox1Change).
     void showFolder(const QString &folder);
     // Scrolls the folder view to the current folder; revealLater() does it once the model's
