@@ -49,7 +49,7 @@ QString composeTabla2(const Tabla2Fields &f)
         + plainAttribute(QStringLiteral("VALIGN"), f.vertical.toLower())
         + quotedAttribute(QStringLiteral("DP"), f.decimalPoint) + wordIf(f.noWrap, QStringLiteral("NOWRAP"));
     if (f.kind != 2)
-        tag += composeSpans({f.rowsSpanned, f.colsSpanned}) + quotedAttribute(QStringLiteral("AXIS"), f.axisName)
+        tag += composeSpans(f.spans) + quotedAttribute(QStringLiteral("AXIS"), f.axisName)
             + quotedAttribute(QStringLiteral("AXES"), f.axesNames);
     return tag;
 }
@@ -88,9 +88,7 @@ Tabla2Fields TTabla2::fields() const
     f.decimalPoint = EDP->text();
     f.noWrap = CNW->isChecked();
     if (!Panel1->isHidden()) {
-        const SpanFields spans = Panel1->fields();
-        f.rowsSpanned = spans.rows;
-        f.colsSpanned = spans.cols;
+        f.spans = Panel1->fields();
         f.axisName = EAxiN->text();
         f.axesNames = Eaxen->text();
     }

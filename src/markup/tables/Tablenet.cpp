@@ -21,10 +21,8 @@ QStringList tablaNetLines(const TablaNetFields &f, CaptionText caption)
         + plainAttribute(QStringLiteral("BORDER"), f.border)
         + plainAttribute(QStringLiteral("CELLSPACING"), f.cellSpacing)
         + plainAttribute(QStringLiteral("CELLPADDING"), f.cellPadding) + QLatin1Char('>');
-    const QString align = f.captionAlign == TablaNetFields::CaptionAlign::Top      ? QStringLiteral("Top")
-                          : f.captionAlign == TablaNetFields::CaptionAlign::Bottom ? QStringLiteral("Bottom")
-                                                                                   : QString();
-    const QString line = composeCaption(caption == CaptionText::AsTyped ? f.captionText : trimSpaces(f.captionText), align);
+    const QString line = composeCaption(caption == CaptionText::AsTyped ? f.caption.text : trimSpaces(f.caption.text),
+                                        f.caption.align);
     return line.isEmpty() ? QStringList{table} : QStringList{table, line};
 }
 
@@ -66,11 +64,7 @@ TablaNetFields TTablaNet::fields() const
     f.border = EBW->text();
     f.cellSpacing = ECS->text();
     f.cellPadding = ECP->text();
-    f.captionText = GroupBox1->ECT->text();
-    if (GroupBox1->RTop->isChecked())
-        f.captionAlign = TablaNetFields::CaptionAlign::Top;
-    else if (GroupBox1->RBottom->isChecked())
-        f.captionAlign = TablaNetFields::CaptionAlign::Bottom;
+    f.caption = GroupBox1->fields();
     return f;
 }
 
