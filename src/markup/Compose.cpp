@@ -23,6 +23,14 @@ QString plainAttribute(const QString &name, const QString &value)
     return QLatin1Char(' ') + name + QLatin1Char('=') + v;
 }
 
+QString widthAttribute(const QString &width, bool percentage)
+{
+    const QString v = trimSpaces(width);
+    if (v.isEmpty())
+        return {};
+    return plainAttribute(QStringLiteral("WIDTH"), percentage ? v + QLatin1Char('%') : v);
+}
+
 QString wordIf(bool checked, const QString &word)
 {
     return checked ? QLatin1Char(' ') + word : QString();

@@ -14,6 +14,9 @@ QString quotedAttribute(const QString &name, const QString &value);
 // "<", ">", "=" or "`", so that what is typed can neither end the attribute nor the tag. Empty
 // when the trimmed value is empty.
 QString plainAttribute(const QString &name, const QString &value);
+// " WIDTH=value" written as plainAttribute() writes it, with "%" after the trimmed value for a
+// percentage. Empty when the trimmed value is empty: "%" goes only with a width.
+QString widthAttribute(const QString &width, bool percentage);
 // " WORD" for a checked box, empty otherwise.
 QString wordIf(bool checked, const QString &word);
 

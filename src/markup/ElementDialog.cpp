@@ -2,6 +2,7 @@
 
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
+#include "markup/MarkupHost.h"
 #include "platform/Modal.h"
 
 #include <QCheckBox>
@@ -186,6 +187,20 @@ QPushButton *cancelButton(QWidget *parent)
     return b;
 }
 
+void fillSortedList(QComboBox *list, const QStringList &entries)
+{
+    QStringList sorted = entries;
+    sorted.sort(Qt::CaseInsensitive);
+    list->clear();
+    list->addItems(sorted);
+    list->setCurrentIndex(-1);
+}
+
+QString chosenEntry(const QComboBox *list)
+{
+    return list->currentIndex() >= 0 ? list->currentText() : QString();
+}
+
 QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QString &hint)
 {
     auto *b = new QToolButton(parent);
@@ -194,6 +209,14 @@ QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QSt
     b->setToolTip(hint);
     b->setAccessibleName(hint);
     return b;
+}
+
+std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent)
+{
+    const QString path = Modal::openFilePrompt(filter, parent);
+    if (path == QLatin1String("cancel"))
+        return std::nullopt;
+    return pageRelativeName(path, pageFolder);
 }
 
 void refuseField(QWidget *field, const QString &message)
@@ -248,6 +271,12 @@ ElementDialog::ElementDialog(QWidget *owner, const QString &objectName, const QS
     }
     m_buttons->addStretch(1);
     outer->addLayout(m_buttons);
+}
+
+void ElementDialog::takeFrom(const MarkupHost &host)
+{
+    styleMode = host.editingMode();
+    pageFolder = host.pageFolder();
 }
 
 QString ElementDialog::captionMark(const QString &code)
@@ -348,6 +377,16 @@ QToolButton *ElementDialog::fileChooser(QLineEdit *field, const QString &filter,
     return b;
 }
 
+void ElementDialog::chooseFor(QToolButton *button, QLineEdit *field, const QString &filter)
+{
+    // Replaces the plain chooser of the row: the same prompt, the answer named for the page.
+    QObject::disconnect(button, nullptr, this, nullptr);
+    connect(button, &QToolButton::clicked, this, [this, field, filter] {
+        if (const std::optional<QString> name = choosePageFile(filter, pageFolder, this))
+            field->setText(*name);
+    });
+}
+
 // ---- Rows --------------------------------------------------------------------------------
 
 QGridLayout *ElementDialog::rows()
@@ -409,6 +448,15 @@ QLineEdit *ElementDialog::fileRow(const QString &objectName, const QString &labe
     auto *e = new QLineEdit(this);
     QToolButton *b = fileChooser(e, filter, buttonName, buttonHint);
     addRow(grid, e, objectName, label, hint, b);
+    return e;
+}
+
+QLineEdit *ElementDialog::pageFileRow(const QString &objectName, const QString &label,
+                                      const QString &filter, const QString &buttonName,
+                                      const QString &buttonHint, const QString &hint, QGridLayout *grid)
+{
+    QLineEdit *e = fileRow(objectName, label, filter, buttonName, buttonHint, hint, grid);
+    chooseFor(findChild<QToolButton *>(buttonName), e, filter);
     return e;
 }
 

@@ -9,7 +9,9 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
+#include <optional>
 
 class QBoxLayout;
 class QCheckBox;
@@ -25,6 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+class MarkupHost;
 namespace Modal {
 enum class Kind;
 }
@@ -83,8 +86,16 @@ QGridLayout *rowsOf(const QGroupBox *group);
 // with their pictures; the caller connects them.
 QPushButton *okButton(QWidget *parent);
 QPushButton *cancelButton(QWidget *parent);
+// A pick-only list filled once, sorted (whatever the case), with nothing chosen.
+void fillSortedList(QComboBox *list, const QStringList &entries);
+// The entry chosen in a list; empty when none is.
+QString chosenEntry(const QComboBox *list);
 // A "..." button with its designer name and hint (tool tip and accessible name).
 QToolButton *chooserButton(QWidget *parent, const QString &objectName, const QString &hint);
+// The open-file prompt of a chooser whose file the page links to: the chosen file named for
+// the page (pageRelativeName); nothing when the prompt was cancelled (a file named "cancel" in
+// the page's folder is still a file).
+std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent);
 
 // A refused OK, for a dialog or a piece of one: the field focused, the message box (a warning,
 // or the kind given) over the field's window, then that window active again with the field
@@ -115,6 +126,14 @@ public:
 
     // The mode code from the builder, and the finished tag of a composing dialog after OK.
     QString TagText;
+    // The editing mode the dialog shows its variant for ("standard" or "quarvel").
+    QString styleMode = QStringLiteral("quarvel");
+    // The folder of the page the element goes into; empty for an untitled page. A file chosen
+    // in a page-file row (pageFileRow()) is named relative to it.
+    QString pageFolder;
+    // What the builder takes from the host before the dialog shows: the editing mode and the
+    // page's folder.
+    void takeFrom(const MarkupHost &host);
 
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
@@ -197,6 +216,12 @@ protected:
     // A button beside a field that asks for a file and puts the chosen path into the field.
     QToolButton *fileChooser(QLineEdit *field, const QString &filter, const QString &objectName,
                              const QString &hint);
+    // A file row whose chooser names the chosen file for the page (choosePageFile()).
+    QLineEdit *pageFileRow(const QString &objectName, const QString &label, const QString &filter,
+                           const QString &buttonName, const QString &buttonHint,
+                           const QString &hint = {}, QGridLayout *grid = nullptr);
+    // Makes a chooser button put a chosen file into the field, named for the page.
+    void chooseFor(QToolButton *button, QLineEdit *field, const QString &filter);
 
     void showEvent(QShowEvent *e) override;
 

@@ -62,3 +62,6 @@ Html3Decision html3Decision(const ShiftState &shift, bool ctrlShowsHtml3, const 
 
 // The status text of tagSimples for a selection of fewer than two lines.
 inline constexpr const char *selectListItemsHint = "You can select a full range of list items";
+// The reminder after a builder wrote an element's new line next to its old tag (a head
+// element, the BODY and BGSOUND lines).
+inline constexpr const char *eraseOldTagReminder = "You must erase manually the old tag.";

@@ -12,10 +12,9 @@
 
 QString composeHorRule(const HorRuleFields &f)
 {
-    const QString width = trimSpaces(f.width);
     return QStringLiteral("HR") + plainAttribute(QStringLiteral("ALIGN"), f.align.toLower())
-        + (width.isEmpty() ? QString() : plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString())))
-        + plainAttribute(QStringLiteral("SIZE"), f.thickness) + wordIf(f.noShade, QStringLiteral("NOSHADE"));
+        + widthAttribute(f.width, f.percentage) + plainAttribute(QStringLiteral("SIZE"), f.thickness)
+        + wordIf(f.noShade, QStringLiteral("NOSHADE"));
 }
 
 ThorRule::ThorRule(QWidget *owner)
@@ -35,8 +34,7 @@ ThorRule::ThorRule(QWidget *owner)
 
 HorRuleFields ThorRule::fields() const
 {
-    return {cal->currentIndex() < 0 ? QString() : cal->currentText(), EW->text(), Cpor->isChecked(), ET->text(),
-            CS->isChecked()};
+    return {chosenEntry(cal), EW->text(), Cpor->isChecked(), ET->text(), CS->isChecked()};
 }
 
 void ThorRule::applyVariant(const QString &code)

@@ -219,6 +219,6 @@ void actualizaBody(MarkupHost &host)
     bool oldTag = false;
     host.edit([&](EditTarget &t) { oldTag = writeBodyLines(t, bodySettings, host.editingMode()); });
     if (oldTag)
-        Modal::message(QStringLiteral("You must erase manually the old tag."), Modal::Kind::Information,
+        Modal::message(QString::fromLatin1(eraseOldTagReminder), Modal::Kind::Information,
                        Modal::Buttons::Ok, host.dialogOwner());
 }

@@ -320,9 +320,7 @@ void tagBody(MarkupHost &host, const QString &mode)
         TBody dialog(host.dialogOwner(), bodySettings);
         const FormGlobal named(Body, dialog);
         dialog.TagText = mode;
-        dialog.styleMode = host.editingMode();
-        dialog.pageFolder = folder;
-        dialog.abrir->setFolder(pickerStartFolder(folder, host.programFolder()));
+        startPictureDialog(dialog, *dialog.abrir, host);
         if (!runModal(dialog))
             return;
     }

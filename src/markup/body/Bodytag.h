@@ -38,11 +38,6 @@ public:
     QLabel *LText = nullptr, *LLink = nullptr, *LVLin = nullptr, *LALin = nullptr;
     PicturePicker *abrir = nullptr;
 
-    // The editing mode the variant follows, and the page's folder, where a picture from
-    // elsewhere is copied to; the builder sets both.
-    QString styleMode = QStringLiteral("quarvel");
-    QString pageFolder;
-
     // The settings the controls hold (the background picture as typed).
     TBodySettings settings() const;
 

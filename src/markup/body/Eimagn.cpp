@@ -147,7 +147,7 @@ ImagenNFields TimagenN::fields() const
 {
     ImagenNFields f;
     f.source = trimSpaces(EImage->text());
-    f.alignment = Calignment->currentIndex() >= 0 ? Calignment->currentText() : QString();
+    f.alignment = chosenEntry(Calignment);
     f.altText = EText->text();
     f.width = EW->text();
     f.height = EH->text();
@@ -192,14 +192,12 @@ void imagenNetscape(MarkupHost &host, const ShiftState &, const QString &)
 {
     if (!host.target())
         return;
-    const QString folder = host.pageFolder();
-    host.setDocumentDir(folder);
+    host.setDocumentDir(host.pageFolder());
     QString tag;
     {
         TimagenN dialog(host.dialogOwner());
         const FormGlobal named(imagenN, dialog);
-        dialog.pageFolder = folder;
-        dialog.abrir->setFolder(pickerStartFolder(folder, host.programFolder()));
+        startPictureDialog(dialog, *dialog.abrir, host);
         if (!runModal(dialog))
             return;
         tag = dialog.TagText;

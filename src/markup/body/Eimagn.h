@@ -34,8 +34,6 @@ class TimagenN : public ElementDialog {
     Q_OBJECT
 public:
     explicit TimagenN(QWidget *owner);
-    // The page's folder, where a picture from elsewhere is copied to (the builder sets it).
-    QString pageFolder;
 
     QLineEdit *EImage = nullptr;
     QToolButton *Simage = nullptr;

@@ -1,5 +1,8 @@
 #include "markup/body/PicturePicker.h"
 
+#include "markup/ElementDialog.h"
+#include "markup/MarkupHost.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +32,12 @@ QString pickerStartFolder(const QString &pageFolder, const QString &programFolde
     if (!pageFolder.isEmpty())
         return pageFolder;
     return lastFolder.isEmpty() ? programFolder : lastFolder;
+}
+
+void startPictureDialog(ElementDialog &dialog, PicturePicker &picker, const MarkupHost &host)
+{
+    dialog.takeFrom(host);
+    picker.setFolder(pickerStartFolder(dialog.pageFolder, host.programFolder()));
 }
 
 QStringList maskPatterns(const QString &mask)
@@ -113,8 +122,6 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
     connect(DirectoryListBox1, &QTreeView::clicked, this, [this](const QModelIndex &i) {
         showFolder(m_folders->filePath(i));
     });
-    // The folders are read on a thread of their own: once the way to the shown folder is in,
-    // it is scrolled into view.
     // The folders are read and sorted on a thread of their own, and rows come in above the
     // shown folder for a while: until the user takes the list in hand, each change brings the
     // shown folder back into view.
@@ -140,10 +147,7 @@ PicturePicker::PicturePicker(QWidget *parent, const QString &folder) : QWidget(p
         if (FileListBox1->selectionModel()->isSelected(i))
             pickFile(m_files->fileName(i));
     });
-    connect(FileListBox1, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
-        pickFile(m_files->fileName(i));
-        emit doubleClicked(QDir(m_folder).filePath(m_files->fileName(i)));
-    });
+    connect(FileListBox1, &QListView::doubleClicked, this, &PicturePicker::takeFile);
 
     if (!folder.isEmpty())
         setFolder(folder);
@@ -172,10 +176,8 @@ bool PicturePicker::eventFilter(QObject *watched, QEvent *e)
     if (watched == FileListBox1) {
         // Enter takes the current picture, as a double-click does.
         const QModelIndex i = FileListBox1->currentIndex();
-        if (i.isValid()) {
-            pickFile(m_files->fileName(i));
-            emit doubleClicked(QDir(m_folder).filePath(m_files->fileName(i)));
-        }
+        if (i.isValid())
+            takeFile(i);
         return true;
     }
     return QWidget::eventFilter(watched, e);
@@ -249,6 +251,12 @@ void PicturePicker::showFolder(const QString &folder)
 void PicturePicker::DriveComboBox1Change(int index)
 {
     setFolder(DriveComboBox1->itemData(index).toString());
+}
+
+void PicturePicker::takeFile(const QModelIndex &file)
+{
+    pickFile(m_files->fileName(file));
+    emit doubleClicked(QDir(m_folder).filePath(m_files->fileName(file)));
 }
 
 void PicturePicker::pickFile(const QString &fileName)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class ElementDialog;
+class MarkupHost;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -14,6 +16,7 @@ class QListView;
 class QModelIndex;
 class QPushButton;
 class QTreeView;
+class PicturePicker;
 
 // The file list's mask.
 inline constexpr const char *pictureMask = "*.GIF;*.BMP;*.JPG";
@@ -21,6 +24,10 @@ inline constexpr const char *pictureMask = "*.GIF;*.BMP;*.JPG";
 // Where a picker opens: the page's folder (documentDir) when there is one; otherwise where a
 // picker was last left, the first time the program's folder.
 QString pickerStartFolder(const QString &pageFolder, const QString &programFolder);
+// The start of a picture dialog (Body Properties, Inline Image): the dialog takes the editing
+// mode and the page's folder, where a picture from elsewhere is copied to, from the host, and
+// its picker opens at pickerStartFolder().
+void startPictureDialog(ElementDialog &dialog, PicturePicker &picker, const MarkupHost &host);
 
 // The name patterns of a mask ("*.GIF;*.BMP;*.JPG"); the file list matches them whatever the
 // case of a name.
@@ -62,6 +69,9 @@ signals:
 
 private:
     void DriveComboBox1Change(int index);
+    // A double-click or Enter on a file of the list: the file is picked, and the picker is
+    // told to hide (doubleClicked).
+    void takeFile(const QModelIndex &file);
     // The file list shows the folder (DirectoryListBox1Change).
     void showFolder(const QString &folder);
     // Scrolls the folder view to the current folder; revealLater() does it once the model's

@@ -110,8 +110,7 @@ BaseFontFields TBaseFont::fields() const
     f.size = baseFontValue(static_cast<SizeSpinBox *>(Fuente)->edit()->text());
     if (!baseFontInRange(f.size))
         f.size = 1;
-    if (Cti->currentIndex() >= 0)
-        f.kind = Cti->currentText();
+    f.kind = chosenEntry(Cti);
     return f;
 }
 

@@ -5,12 +5,9 @@
 #include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
-#include "markup/body/CopyRule.h"
 #include "platform/Modal.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,14 +20,6 @@ TFormas1 *Formas1 = nullptr;
 
 // ---- What the form dialogs share -----------------------------------------------------------
 
-std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent)
-{
-    const QString path = Modal::openFilePrompt(filter, parent);
-    if (path == QLatin1String("cancel"))
-        return std::nullopt;
-    return pageRelativeName(path, pageFolder);
-}
-
 FormDialog::FormDialog(QWidget *owner, const QString &objectName, const QString &caption)
     : ElementDialog(owner, objectName, caption)
 {
@@ -38,10 +27,9 @@ FormDialog::FormDialog(QWidget *owner, const QString &objectName, const QString 
 
 void FormDialog::takeFrom(MarkupHost &host, const ShiftState &shift)
 {
-    styleMode = host.editingMode();
+    ElementDialog::takeFrom(host);
     if (host.HTML3Enabled(shift))
         TagText = QStringLiteral("3");
-    pageFolder = host.pageFolder();
 }
 
 void FormDialog::applyVariant(const QString &code)
@@ -49,25 +37,6 @@ void FormDialog::applyVariant(const QString &code)
     m_html3 = code == QLatin1String("3");
     if (m_html3)
         addCaptionMark(html3Mark);
-}
-
-void FormDialog::chooseFor(QToolButton *button, QLineEdit *field, const QString &filter)
-{
-    // Replaces the plain chooser of the row: the same prompt, the answer named for the page.
-    QObject::disconnect(button, nullptr, this, nullptr);
-    connect(button, &QToolButton::clicked, this, [this, field, filter] {
-        if (const std::optional<QString> name = choosePageFile(filter, pageFolder, this))
-            field->setText(*name);
-    });
-}
-
-QLineEdit *FormDialog::pageFileRow(const QString &objectName, const QString &label,
-                                   const QString &filter, const QString &buttonName,
-                                   const QString &buttonHint, QGridLayout *grid)
-{
-    QLineEdit *e = fileRow(objectName, label, filter, buttonName, buttonHint, {}, grid);
-    chooseFor(findChild<QToolButton *>(buttonName), e, filter);
-    return e;
 }
 
 // ---- FORM ----------------------------------------------------------------------------------
@@ -102,7 +71,7 @@ TFormas1::TFormas1(QWidget *owner)
     panelGrid->setContentsMargins(0, 0, 0, 0);
     Escript = pageFileRow(QStringLiteral("Escript"), QStringLiteral("Script URL:"), htmlFilter,
                           QStringLiteral("SpeedButton1"), QStringLiteral("Choose the script's file"),
-                          panelGrid);
+                          {}, panelGrid);
     SpeedButton1 = findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
     body()->addWidget(Panel1);
 

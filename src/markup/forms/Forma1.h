@@ -1,10 +1,8 @@
-// The FORM dialog, and what the five form-element dialogs share: the page's folder for the
-// file fields, and how a form's NAME and VALUE are written.
+// The FORM dialog, and what the five form-element dialogs share: the HTML 3.0 mode and what
+// they take from the host.
 #pragma once
 
 #include "markup/ElementDialog.h"
-
-#include <optional>
 
 class QGroupBox;
 class QLineEdit;
@@ -13,36 +11,22 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 
-// The open-file prompt of such a chooser: the chosen file named for the page; nothing when the
-// prompt was cancelled (a file named "cancel" in the page's folder is still a file).
-std::optional<QString> choosePageFile(const QString &filter, const QString &pageFolder, QWidget *parent);
-
 class MarkupHost;
 struct ShiftState;
 
-// The base of the form-element dialogs: the HTML 3.0 mode and file rows whose chooser writes a
-// file inside the page's folder relative to it.
+// The base of the form-element dialogs: the HTML 3.0 mode.
 class FormDialog : public ElementDialog {
     Q_OBJECT
 public:
     FormDialog(QWidget *owner, const QString &objectName, const QString &caption);
-    // The folder of the page the element goes into; empty for an untitled page.
-    QString pageFolder;
-    // The editing mode the dialog shows its variant for (the builder sets it).
-    QString styleMode = QStringLiteral("quarvel");
     // Whether the dialog runs in its HTML 3.0 mode (TagText came in as "3").
     bool html3() const { return m_html3; }
-    // What the builder takes from the host before the dialog shows: the editing mode, the HTML 3.0
-    // switch (TagText "3") and the page's folder.
+    // What the builder takes from the host before the dialog shows: the editing mode and the
+    // page's folder (ElementDialog::takeFrom), and the HTML 3.0 switch (TagText "3").
     void takeFrom(MarkupHost &host, const ShiftState &shift);
 
 protected:
     void applyVariant(const QString &code) override;
-    QLineEdit *pageFileRow(const QString &objectName, const QString &label, const QString &filter,
-                           const QString &buttonName, const QString &buttonHint,
-                           QGridLayout *grid = nullptr);
-    // Makes a chooser button put a chosen file into the field, named for the page.
-    void chooseFor(QToolButton *button, QLineEdit *field, const QString &filter);
 
 private:
     bool m_html3 = false;

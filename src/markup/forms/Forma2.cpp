@@ -146,7 +146,7 @@ QWidget *TFormas2::fieldControl(InputField f) const
 
 void TFormas2::CinChange()
 {
-    const InputFieldStates states = inputFieldStates(Cin->currentIndex() >= 0 ? Cin->currentText() : QString());
+    const InputFieldStates states = inputFieldStates(chosenEntry(Cin));
     for (int i = 0; i < inputFieldCount; ++i) {
         QWidget *w = fieldControl(InputField(i));
         const char s = states[size_t(i)];
@@ -172,16 +172,15 @@ static bool offered(const QWidget *w)
 InputFields TFormas2::fields() const
 {
     InputFields f;
-    if (Cin->currentIndex() >= 0)
-        f.type = Cin->currentText();
+    f.type = chosenEntry(Cin);
     auto text = [](const QLineEdit *e) { return offered(e) ? e->text() : QString(); };
     f.name = text(EName);
     f.value = text(EValue);
     f.size = text(ESize);
     f.maxLength = text(EMax);
     f.imageSrc = text(EImage);
-    if (offered(CAl) && CAl->currentIndex() >= 0)
-        f.alignment = CAl->currentText();
+    if (offered(CAl))
+        f.alignment = chosenEntry(CAl);
     f.checked = offered(CC) && CC->isChecked();
     f.minValue = text(EMin);
     f.maxValue = text(EMv);

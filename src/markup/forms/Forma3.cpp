@@ -49,7 +49,7 @@ TFormas3::TFormas3(QWidget *owner)
     auto *grid = new QGridLayout;
     panel->addLayout(grid);
     EImage = pageFileRow(QStringLiteral("EImage"), QStringLiteral("Image SRC:"), imageFilter,
-                         QStringLiteral("Simage"), QStringLiteral("Choose the image"), grid);
+                         QStringLiteral("Simage"), QStringLiteral("Choose the image"), {}, grid);
     Simage = findChild<QToolButton *>(QStringLiteral("Simage"));
     EW = editRow(QStringLiteral("EW"), QStringLiteral("Width:"), {}, grid);
     EH = editRow(QStringLiteral("EH"), QStringLiteral("Height:"), {}, grid);
@@ -85,8 +85,7 @@ SelectFields TFormas3::fields() const
         f.imageSrc = EImage->text();
         f.width = EW->text();
         f.height = EH->text();
-        if (CAl->currentIndex() >= 0)
-            f.alignment = CAl->currentText();
+        f.alignment = chosenEntry(CAl);
         f.unitsEn = Ren->isChecked();
         f.unitsPixels = Rpi->isChecked();
         f.error = Eerror->text();

@@ -58,8 +58,7 @@ TextAreaFields TFormas5::fields() const
     f.cols = Ecols->text();
     f.html3 = html3();
     if (f.html3) {
-        if (Cal->currentIndex() >= 0)
-            f.alignment = Cal->currentText();
+        f.alignment = chosenEntry(Cal);
         f.error = Eer->text();
         f.disabled = Cdis->isChecked();
     }

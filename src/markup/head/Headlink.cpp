@@ -3,7 +3,6 @@
 #include "markup/MarkupHost.h"
 #include "platform/Utiles.h"
 #include "markup/Compose.h"
-#include "markup/forms/Forma1.h"
 #include "markup/Maintags.h"
 #include "platform/Modal.h"
 
@@ -57,17 +56,12 @@ TLink::TLink(QWidget *owner)
     : ElementDialog(owner, QStringLiteral("Link"), QStringLiteral("LINK"))
 {
     setDialogFont(QStringLiteral("MS Sans Serif"), 11, true);
-    EHREF = fileRow(QStringLiteral("EHREF"), QStringLiteral("HREF:"), htmlFilter, QStringLiteral("Simage"),
-                    QStringLiteral("Select the document"),
-                    QStringLiteral("Gives the URI of the head anchor of a hyperlink"));
-    Simage = findChild<QToolButton *>(QStringLiteral("Simage"));
     // A chosen page inside the page's folder is linked relative to it, so that the link works
     // wherever the site is copied.
-    QObject::disconnect(Simage, nullptr, this, nullptr);
-    connect(Simage, &QToolButton::clicked, this, [this] {
-        if (const std::optional<QString> name = choosePageFile(htmlFilter, pageFolder, this))
-            EHREF->setText(*name);
-    });
+    EHREF = pageFileRow(QStringLiteral("EHREF"), QStringLiteral("HREF:"), htmlFilter, QStringLiteral("Simage"),
+                        QStringLiteral("Select the document"),
+                        QStringLiteral("Gives the URI of the head anchor of a hyperlink"));
+    Simage = findChild<QToolButton *>(QStringLiteral("Simage"));
     EName = editRow(QStringLiteral("EName"), QStringLiteral("Name:"),
                     QStringLiteral("Gives the name of the anchor, and makes it available as a head of a hyperlink"));
     ETitle = editRow(QStringLiteral("ETitle"), QStringLiteral("Title:"),
@@ -126,8 +120,7 @@ void tagHLInk(MarkupHost &host, const ShiftState &shift)
     TLink dialog(host.dialogOwner());
     dialog.setWindowTitle(QStringLiteral("Hypertext Link"));
     dialog.TagText = host.HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
-    dialog.styleMode = host.editingMode();
-    dialog.pageFolder = host.pageFolder();
+    dialog.takeFrom(host);
     if (dialog.styleMode == QLatin1String("quarvel"))
         dialog.TagText = QStringLiteral("q");
     if (!runModal(dialog))

@@ -32,10 +32,6 @@ class TLink : public ElementDialog {
     Q_OBJECT
 public:
     explicit TLink(QWidget *owner);
-    // The editing mode the link is written for, and the folder of the page it goes into (a
-    // chosen page inside it is linked relative to it); the builder sets both.
-    QString styleMode = QStringLiteral("quarvel");
-    QString pageFolder;
     QLineEdit *EHREF = nullptr, *EName = nullptr, *ETitle = nullptr, *EShape = nullptr;
     QComboBox *CRelO = nullptr, *CRelR = nullptr;
     QToolButton *Simage = nullptr;

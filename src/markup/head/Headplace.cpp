@@ -124,8 +124,7 @@ static QString headElementLine(MarkupHost &host, const QString &name, const Shif
         TLink dialog(owner);
         dialog.setWindowTitle(QStringLiteral("Link"));
         dialog.TagText = host.HTML3Enabled(shift) ? QStringLiteral("3") : QStringLiteral("2");
-        dialog.styleMode = host.editingMode();
-        dialog.pageFolder = host.pageFolder();
+        dialog.takeFrom(host);
         return runModal(dialog) ? dialog.TagText : QString();
     }
     if (name == QLatin1String("RANGE")) {

@@ -37,9 +37,6 @@ HeadPlace headPlaceAt(int position, HeadState state);
 // at the place (or at the top of the page when atTop). The offset where the inserted line starts.
 int putHeadLine(EditTarget &t, const HeadPlace &place, const QString &line, bool atTop = false);
 
-// The reminder after a new line went in above an existing tag of the element.
-inline constexpr const char *eraseOldTagReminder = "You must erase manually the old tag.";
-
 // ---- The builders ------------------------------------------------------------------------
 // Places one head element (TITLE, ISINDEX, ISINDEX[N], BASE, META, LINK, RANGE, STYLE).
 void tagHeader(MarkupHost &host, const QString &name, const ShiftState &shift);

@@ -38,8 +38,7 @@ Tdivision::Tdivision(QWidget *owner)
 
 DivisionFields Tdivision::fields() const
 {
-    return {Gclear->fields(), Calignment->currentIndex() >= 0 ? Calignment->currentText() : QString(),
-            CNoWrap->isChecked()};
+    return {Gclear->fields(), chosenEntry(Calignment), CNoWrap->isChecked()};
 }
 
 void Tdivision::applyVariant(const QString &code)

@@ -139,10 +139,10 @@ FiguraFields Tfigura::fields() const
     FiguraFields f;
     f.graphic = EIm->text();
     f.imageMap = eimap->text();
-    f.alignment = Calignment->currentIndex() >= 0 ? Calignment->currentText() : QString();
+    f.alignment = chosenEntry(Calignment);
     f.credits = Ec->text();
     f.captionText = Et->text();
-    f.captionAlignment = Cal2->currentIndex() >= 0 ? Cal2->currentText() : QString();
+    f.captionAlignment = chosenEntry(Cal2);
     f.clear = Gclear->fields();
     f.width = Ew->text();
     f.height = EH->text();

@@ -68,8 +68,7 @@ TTabulado::TTabulado(QWidget *owner)
 
 TabuladoFields TTabulado::fields() const
 {
-    return {Enam->text(), Eind->text(), Enap->text(),
-            Calignment->currentIndex() >= 0 ? Calignment->currentText() : QString(), EDec->text()};
+    return {Enam->text(), Eind->text(), Enap->text(), chosenEntry(Calignment), EDec->text()};
 }
 
 void TTabulado::applyVariant(const QString &code)

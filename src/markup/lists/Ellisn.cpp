@@ -62,10 +62,10 @@ EleLiNetFields TEleLiNet::fields() const
     EleLiNetFields f;
     // Only the group that shows can hold a choice.
     if (m_ordered) {
-        f.numberType = Cnum->currentIndex() >= 0 ? Cnum->currentText() : QString();
+        f.numberType = chosenEntry(Cnum);
         f.value = EVal->text();
     } else {
-        f.bulletType = Cbul->currentIndex() >= 0 ? Cbul->currentText() : QString();
+        f.bulletType = chosenEntry(Cbul);
     }
     return f;
 }

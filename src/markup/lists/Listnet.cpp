@@ -56,7 +56,7 @@ ListaNetFields TListaNet::fields() const
 {
     ListaNetFields f;
     f.kind = m_kind.isEmpty() ? TagText : m_kind;
-    f.type = Copt->currentIndex() >= 0 ? Copt->currentText() : QString();
+    f.type = chosenEntry(Copt);
     f.start = Enum->isHidden() ? QString() : Enum->text();
     f.compact = CCom->isChecked();
     return f;

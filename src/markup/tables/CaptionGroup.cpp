@@ -57,7 +57,7 @@ CaptionFields CaptionGroup::fields() const
 {
     CaptionFields f{ECT->text(), {}};
     if (Cal2)
-        f.align = Cal2->currentIndex() >= 0 ? Cal2->currentText() : QString();
+        f.align = chosenEntry(Cal2);
     else if (RTop->isChecked())
         f.align = QStringLiteral("Top");
     else if (RBottom->isChecked())

@@ -393,7 +393,8 @@ bool TqxStringGrid::SaveToFile(const QString &name)
     if (AutoBackup && info.exists() && info.isFile()) {
         // The backup is the file as it was before this save; nothing is overwritten unless
         // it could be made. An older backup is replaced only by a whole new one, and a link of
-        // the backup's name is replaced, never written through.
+        // the backup's name is replaced, never written through, even one to the grid's file
+        // itself (which copyFileAtomically would refuse as the same file, stopping the save).
         const QString backup = name + QStringLiteral("BAK");
         QByteArray old;
         if (!readWholeFile(name, old, &why) || !writeFileAtomically(backup, old, &why, LinkEntry::Replace)) {
@@ -413,9 +414,6 @@ bool TqxStringGrid::SaveToFile(const QString &name)
 
 void TqxStringGrid::LoadFromFile(const QString &name)
 {
-    const QFileInfo info(name);
-    if (!info.isFile())
-        return;
     QByteArray bytes;
     if (!readWholeFile(name, bytes) || bytes.isEmpty())
         return;

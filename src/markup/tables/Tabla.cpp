@@ -35,7 +35,7 @@ QString composeTabla1(const Tabla1Fields &f)
         + wordIf(f.noFlow, QStringLiteral("NOFLOW")) + wordIf(f.noWrap, QStringLiteral("NOWRAP"))
         + wordIf(f.border, QStringLiteral("BORDER")) + quotedAttribute(QStringLiteral("DP"), f.decimalPoint)
         + quotedAttribute(QStringLiteral("COLSPEC"), f.columnSpec) + QStringLiteral(">\n");
-    const QString caption = composeCaption(trimSpaces(f.captionText), f.captionAlign, true);
+    const QString caption = composeCaption(trimSpaces(f.caption.text), f.caption.align, true);
     return caption.isEmpty() ? tag : tag + caption + QLatin1Char('\n');
 }
 
@@ -78,9 +78,7 @@ Tabla1Fields Ttabla1::fields() const
     f.border = CB->isChecked();
     f.decimalPoint = EDP->text();
     f.columnSpec = ECS->text();
-    const CaptionFields caption = GroupBox1->fields();
-    f.captionText = caption.text;
-    f.captionAlign = caption.align;
+    f.caption = GroupBox1->fields();
     return f;
 }
 

@@ -4,8 +4,8 @@
 
 #include "markup/Cleartype.h"
 #include "markup/ElementDialog.h"
+#include "markup/tables/CaptionGroup.h"
 
-class CaptionGroup;
 class MarkupHost;
 class QCheckBox;
 class QComboBox;
@@ -19,8 +19,7 @@ struct Tabla1Fields {
     bool noFlow = false, noWrap = false, border = false;
     QString decimalPoint;
     QString columnSpec;
-    QString captionText;
-    QString captionAlign; // "Top", "Left", "Right", "Bottom" or empty
+    CaptionFields caption;   // aligned "Top", "Left", "Right", "Bottom" or not at all
 };
 
 // "<TABLE ALIGN=center WIDTH=80 UNITS=en CLEAR=left NOFLOW NOWRAP BORDER DP=\".\"

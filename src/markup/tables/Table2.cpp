@@ -49,23 +49,9 @@ QString composeTabla2(const Tabla2Fields &f)
         + plainAttribute(QStringLiteral("VALIGN"), f.vertical.toLower())
         + quotedAttribute(QStringLiteral("DP"), f.decimalPoint) + wordIf(f.noWrap, QStringLiteral("NOWRAP"));
     if (f.kind != 2)
-        tag += composeSpans({f.rowsSpanned, f.colsSpanned}) + quotedAttribute(QStringLiteral("AXIS"), f.axisName)
+        tag += composeSpans(f.spans) + quotedAttribute(QStringLiteral("AXIS"), f.axisName)
             + quotedAttribute(QStringLiteral("AXES"), f.axesNames);
     return tag;
-}
-
-void fillSortedList(QComboBox *list, const QStringList &entries)
-{
-    QStringList sorted = entries;
-    sorted.sort(Qt::CaseInsensitive);
-    list->clear();
-    list->addItems(sorted);
-    list->setCurrentIndex(-1);
-}
-
-QString chosenEntry(const QComboBox *list)
-{
-    return list->currentIndex() >= 0 ? list->currentText() : QString();
 }
 
 TTabla2::TTabla2(QWidget *owner, int kind)
@@ -102,9 +88,7 @@ Tabla2Fields TTabla2::fields() const
     f.decimalPoint = EDP->text();
     f.noWrap = CNW->isChecked();
     if (!Panel1->isHidden()) {
-        const SpanFields spans = Panel1->fields();
-        f.rowsSpanned = spans.rows;
-        f.colsSpanned = spans.cols;
+        f.spans = Panel1->fields();
         f.axisName = EAxiN->text();
         f.axesNames = Eaxen->text();
     }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "markup/ElementDialog.h"
+#include "markup/tables/SpansPanel.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class SpansPanel;
 
 // The kinds of the table builders: 1 TABLE, 2 row, 3 header cell, 4 data cell.
 // "TR", "TH" or "TD" for kinds 2 to 4; empty for any other kind.
@@ -23,7 +23,8 @@ struct Tabla2Fields {
     QString decimalPoint;
     bool noWrap = false;
     // Cells only: a row has none of these.
-    QString rowsSpanned, colsSpanned, axisName, axesNames;
+    SpanFields spans;
+    QString axisName, axesNames;
 };
 
 // The tag without its angle brackets, as tagSimples takes it: "TD ALIGN=center VALIGN=top
@@ -57,8 +58,3 @@ private:
 
 // The dialog while its builder shows it; null otherwise.
 extern TTabla2 *Tabla2;
-
-// Shared by both cell dialogs: fills a pick-only list once, sorted, with nothing chosen, and
-// reads the chosen entry (empty when none).
-void fillSortedList(QComboBox *list, const QStringList &entries);
-QString chosenEntry(const QComboBox *list);

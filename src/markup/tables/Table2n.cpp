@@ -38,13 +38,12 @@ QString composeTabla2N(const Tabla2NFields &f)
 {
     const bool cell = f.kind != 2;
     QString tag = cellTagName(f.kind);
-    const QString width = trimSpaces(f.cellWidth).toLower();
-    if (cell && !width.isEmpty())
-        tag += plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString()));
+    if (cell)
+        tag += widthAttribute(f.cellWidth.toLower(), f.percentage);
     tag += plainAttribute(QStringLiteral("ALIGN"), f.horizontal.toLower())
         + plainAttribute(QStringLiteral("VALIGN"), f.vertical.toLower());
     if (cell) {
-        tag += wordIf(f.noWrap, QStringLiteral("NOWRAP")) + composeSpans({f.rowsSpanned, f.colsSpanned});
+        tag += wordIf(f.noWrap, QStringLiteral("NOWRAP")) + composeSpans(f.spans);
         if (!f.bgColor.isEmpty())
             tag += QStringLiteral(" BGCOLOR=#") + f.bgColor.toUpper();
     }
@@ -123,9 +122,7 @@ Tabla2NFields TTabla2N::fields() const
         f.cellWidth = ECW->text();
         f.percentage = CPerc->isChecked();
         f.noWrap = !CNW->isHidden() && CNW->isChecked();
-        const SpanFields spans = Panel1->fields();
-        f.rowsSpanned = spans.rows;
-        f.colsSpanned = spans.cols;
+        f.spans = Panel1->fields();
         if (!Shape1->isHidden())
             f.bgColor = colorText(Shape1->color());
     }

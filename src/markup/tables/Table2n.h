@@ -3,6 +3,7 @@
 #pragma once
 
 #include "markup/ElementDialog.h"
+#include "markup/tables/SpansPanel.h"
 
 class MarkupHost;
 class QCheckBox;
@@ -11,7 +12,6 @@ class ColorSwatch;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class SpansPanel;
 
 struct Tabla2NFields {
     int kind = 4;          // 2 row, 3 header cell, 4 data cell
@@ -21,7 +21,7 @@ struct Tabla2NFields {
     QString cellWidth;
     bool percentage = false;
     bool noWrap = false;
-    QString rowsSpanned, colsSpanned;
+    SpanFields spans;
     QString bgColor;       // RRGGBB, empty when no colour was chosen
 };
 

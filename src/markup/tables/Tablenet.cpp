@@ -17,17 +17,12 @@ TTablaNet *TablaNet = nullptr;
 
 QStringList tablaNetLines(const TablaNetFields &f, CaptionText caption)
 {
-    QString table = QStringLiteral("<TABLE");
-    const QString width = trimSpaces(f.width);
-    if (!width.isEmpty())
-        table += plainAttribute(QStringLiteral("WIDTH"), width + (f.percentage ? QStringLiteral("%") : QString()));
-    table += plainAttribute(QStringLiteral("BORDER"), f.border)
+    const QString table = QStringLiteral("<TABLE") + widthAttribute(f.width, f.percentage)
+        + plainAttribute(QStringLiteral("BORDER"), f.border)
         + plainAttribute(QStringLiteral("CELLSPACING"), f.cellSpacing)
         + plainAttribute(QStringLiteral("CELLPADDING"), f.cellPadding) + QLatin1Char('>');
-    const QString align = f.captionAlign == TablaNetFields::CaptionAlign::Top      ? QStringLiteral("Top")
-                          : f.captionAlign == TablaNetFields::CaptionAlign::Bottom ? QStringLiteral("Bottom")
-                                                                                   : QString();
-    const QString line = composeCaption(caption == CaptionText::AsTyped ? f.captionText : trimSpaces(f.captionText), align);
+    const QString line = composeCaption(caption == CaptionText::AsTyped ? f.caption.text : trimSpaces(f.caption.text),
+                                        f.caption.align);
     return line.isEmpty() ? QStringList{table} : QStringList{table, line};
 }
 
@@ -69,11 +64,7 @@ TablaNetFields TTablaNet::fields() const
     f.border = EBW->text();
     f.cellSpacing = ECS->text();
     f.cellPadding = ECP->text();
-    f.captionText = GroupBox1->ECT->text();
-    if (GroupBox1->RTop->isChecked())
-        f.captionAlign = TablaNetFields::CaptionAlign::Top;
-    else if (GroupBox1->RBottom->isChecked())
-        f.captionAlign = TablaNetFields::CaptionAlign::Bottom;
+    f.caption = GroupBox1->fields();
     return f;
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "markup/ElementDialog.h"
+#include "markup/tables/CaptionGroup.h"
 
 #include <QStringList>
 
-class CaptionGroup;
 class MarkupHost;
 class QCheckBox;
 class QLineEdit;
@@ -15,8 +15,7 @@ struct TablaNetFields {
     QString width;
     bool percentage = false;
     QString border, cellSpacing, cellPadding;
-    QString captionText;
-    enum class CaptionAlign { None, Top, Bottom } captionAlign = CaptionAlign::None;
+    CaptionFields caption;   // aligned "Top", "Bottom" or not at all
 };
 
 // How the caption's text is written: trimmed of its blanks, or as typed (the Table Expert's).

@@ -62,7 +62,7 @@ QString propCol(const QList<int> &columnWidths, int col)
 
 QStringList composeTableOpening(const TablaExpNetFields &f)
 {
-    const TablaNetFields table{f.width, f.percentage, f.border, f.cellSpacing, f.cellPadding, f.caption, f.captionAlign};
+    const TablaNetFields table{f.width, f.percentage, f.border, f.cellSpacing, f.cellPadding, {f.caption, f.captionAlign}};
     return tablaNetLines(table, CaptionText::AsTyped);
 }
 
@@ -420,10 +420,9 @@ TablaExpNetFields TTablaExpNet::fields() const
     f.cellSpacing = ECS->text();
     f.cellPadding = ECP->text();
     f.percentage = CB->isChecked();
-    f.caption = ECT->text();
-    f.captionAlign = RTop->isChecked()      ? TablaExpNetFields::CaptionAlign::Top
-                     : RBottom->isChecked() ? TablaExpNetFields::CaptionAlign::Bottom
-                                            : TablaExpNetFields::CaptionAlign::None;
+    const CaptionFields caption = GroupBox1->fields();
+    f.caption = caption.text;
+    f.captionAlign = caption.align;
     f.headingColumns = SHCol->value();
     f.headingRows = Shrow->value();
     const int cols = Grid1->ColCount();

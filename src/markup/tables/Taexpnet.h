@@ -27,9 +27,9 @@ class TqxStringGrid;
 struct TablaExpNetFields {
     QString width, border, cellSpacing, cellPadding;
     bool percentage = true;
-    QString caption;
-    using CaptionAlign = TablaNetFields::CaptionAlign;
-    CaptionAlign captionAlign = CaptionAlign::None;
+    // The caption group's fields (CaptionFields): the text as typed, the alignment "Top",
+    // "Bottom" or empty.
+    QString caption, captionAlign;
     int headingColumns = 0;
     int headingRows = 1;
     // One entry per column, in the order the user sees them.

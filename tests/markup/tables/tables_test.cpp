@@ -25,8 +25,6 @@
 
 namespace {
 
-using Align = TablaNetFields::CaptionAlign;
-
 QStringList entries(const QComboBox *c)
 {
     QStringList out;
@@ -39,17 +37,17 @@ TEST(Tables, ExtensionTableComposer)
 {
     const struct { const char *name; TablaNetFields f; QString tag; } table[] = {
         {"empty", {}, "<TABLE>\n"},
-        {"all fields, trimmed", {" 50 ", true, " 1", "2 ", " 3 ", "", Align::None},
+        {"all fields, trimmed", {" 50 ", true, " 1", "2 ", " 3 ", {}},
          "<TABLE WIDTH=50% BORDER=1 CELLSPACING=2 CELLPADDING=3>\n"},
-        {"width in pixels", {"400", false, "", "", "", "", Align::None}, "<TABLE WIDTH=400>\n"},
-        {"percentage without a width", {"   ", true, "", "", "", "", Align::None}, "<TABLE>\n"},
-        {"caption, no alignment", {"", false, "", "", "", " Sales ", Align::None},
+        {"width in pixels", {"400", false, "", "", "", {}}, "<TABLE WIDTH=400>\n"},
+        {"percentage without a width", {"   ", true, "", "", "", {}}, "<TABLE>\n"},
+        {"caption, no alignment", {"", false, "", "", "", {" Sales ", ""}},
          "<TABLE>\n<CAPTION>Sales</CAPTION>\n"},
-        {"caption on top", {"", false, "", "", "", "Sales", Align::Top},
+        {"caption on top", {"", false, "", "", "", {"Sales", "Top"}},
          "<TABLE>\n<CAPTION ALIGN=top>Sales</CAPTION>\n"},
-        {"caption below", {"", false, "0", "", "", "Sales", Align::Bottom},
+        {"caption below", {"", false, "0", "", "", {"Sales", "Bottom"}},
          "<TABLE BORDER=0>\n<CAPTION ALIGN=bottom>Sales</CAPTION>\n"},
-        {"alignment without a caption", {"", false, "", "", "", "  ", Align::Top}, "<TABLE>\n"},
+        {"alignment without a caption", {"", false, "", "", "", {"  ", "Top"}}, "<TABLE>\n"},
     };
     for (const auto &row : table)
         EXPECT_EQ(composeTablaNet(row.f), row.tag) << row.name;
@@ -65,8 +63,7 @@ TEST(Tables, Html3TableComposer)
     full.noFlow = full.noWrap = full.border = true;
     full.decimalPoint = " , ";
     full.columnSpec = "L20 C30";
-    full.captionText = "Q";
-    full.captionAlign = "Bottom";
+    full.caption = {"Q", "Bottom"};
     EXPECT_EQ(composeTabla1(full), "<TABLE ALIGN=bleedleft WIDTH=80 UNITS=en CLEAR=left NOFLOW NOWRAP BORDER"
                                    " DP=\",\" COLSPEC=\"L20 C30\">\n<CAPTION ALIGN=bottom>Q</CAPTION>\n");
 
@@ -75,7 +72,7 @@ TEST(Tables, Html3TableComposer)
     f.alignment = "Center";
     f.units = "Relative";
     f.clear = {ClearTypeFields::Kind::By, " 4 ", true};
-    f.captionText = "Cap";   // no caption alignment: the line begins "<CAPTION >"
+    f.caption.text = "Cap";   // no caption alignment: the line begins "<CAPTION >"
     EXPECT_EQ(composeTabla1(f), "<TABLE ALIGN=center UNITS=relative CLEAR=\"4 en\">\n<CAPTION >Cap</CAPTION>\n");
     // A double quote typed into a quoted value cannot end it.
     f = {};
@@ -92,7 +89,7 @@ TEST(Tables, Html3RowAndCellComposer)
 {
     // Every field filled: a row keeps only what its dialog shows.
     const auto all = [](int kind) {
-        return Tabla2Fields{kind, "Justify", "Top", " , ", true, " 2 ", "3", "a", "a,b"};
+        return Tabla2Fields{kind, "Justify", "Top", " , ", true, {" 2 ", "3"}, "a", "a,b"};
     };
     EXPECT_EQ(composeTabla2(all(2)), "TR ALIGN=justify VALIGN=top DP=\",\" NOWRAP");
     EXPECT_EQ(composeTabla2(all(3)),
@@ -100,8 +97,8 @@ TEST(Tables, Html3RowAndCellComposer)
     EXPECT_EQ(composeTabla2(all(4)),
               "TD ALIGN=justify VALIGN=top DP=\",\" NOWRAP ROWSPAN=2 COLSPAN=3 AXIS=\"a\" AXES=\"a,b\"");
     for (int kind : {2, 3, 4})
-        EXPECT_EQ(composeTabla2(Tabla2Fields{kind, "", "", " ", false, "", "", "", ""}), cellTagName(kind));
-    EXPECT_EQ(composeTabla2(Tabla2Fields{4, "Center", "", "", false, "", "2", "", ""}), "TD ALIGN=center COLSPAN=2");
+        EXPECT_EQ(composeTabla2(Tabla2Fields{kind, "", "", " ", false, {}, "", ""}), cellTagName(kind));
+    EXPECT_EQ(composeTabla2(Tabla2Fields{4, "Center", "", "", false, {"", "2"}, "", ""}), "TD ALIGN=center COLSPAN=2");
     EXPECT_EQ(cellTagName(1), "");
     EXPECT_EQ(cellTagName(5), "");
 }
@@ -109,7 +106,7 @@ TEST(Tables, Html3RowAndCellComposer)
 TEST(Tables, ExtensionRowAndCellComposer)
 {
     const auto all = [](int kind) {
-        return Tabla2NFields{kind, "Center", "Baseline", " 50 ", true, true, "2", " 3", "ff0000"};
+        return Tabla2NFields{kind, "Center", "Baseline", " 50 ", true, true, {"2", " 3"}, "ff0000"};
     };
     EXPECT_EQ(composeTabla2N(all(2)), "TR ALIGN=center VALIGN=baseline");
     EXPECT_EQ(composeTabla2N(all(3)), "TH WIDTH=50% ALIGN=center VALIGN=baseline NOWRAP ROWSPAN=2 COLSPAN=3 BGCOLOR=#FF0000");
@@ -137,7 +134,7 @@ TEST(Tables, ExtensionRowAndCellComposer)
 TEST(Tables, LongCompositionsAreWhole)
 {
     const QString caption(300, QLatin1Char('c'));
-    const QString net = composeTablaNet({"100", true, "", "", "", caption, Align::Top});
+    const QString net = composeTablaNet({"100", true, "", "", "", {caption, "Top"}});
     EXPECT_EQ(net, "<TABLE WIDTH=100%>\n<CAPTION ALIGN=top>" + caption + "</CAPTION>\n");
     Tabla1Fields f;
     f.columnSpec = QString(260, QLatin1Char('L'));
@@ -145,7 +142,7 @@ TEST(Tables, LongCompositionsAreWhole)
     EXPECT_TRUE(composeTabla1(f).endsWith("L\">\n"));
     EXPECT_EQ(composeTabla1(f).size(), 6 + 7 + 10 + 260 + 3);
     const QString axes(280, QLatin1Char('x'));
-    EXPECT_EQ(composeTabla2(Tabla2Fields{3, "", "", "", false, "", "", "", axes}), "TH AXES=\"" + axes + "\"");
+    EXPECT_EQ(composeTabla2(Tabla2Fields{3, "", "", "", false, {}, "", axes}), "TH AXES=\"" + axes + "\"");
 }
 
 // ---- Each dialog with its builder on a real editing window --------------------------------

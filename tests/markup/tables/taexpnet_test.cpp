@@ -78,7 +78,7 @@ std::vector<Case> cases()
         f.alignments[2] = QStringLiteral("Right");
         f.rows = {{"h1", "h2", "h3"}, {"x", "y", "z"}, {"u", "v", "w"}};
         f.caption = QStringLiteral(" Totals ");
-        f.captionAlign = TablaExpNetFields::CaptionAlign::Bottom;
+        f.captionAlign = QStringLiteral("Bottom");
         out.push_back({"HeadingColumnAndCentredColumn", f,
                        {"<TABLE WIDTH=100 BORDER=1 CELLPADDING=2>",
                         "<CAPTION ALIGN=bottom> Totals </CAPTION>",
@@ -95,7 +95,7 @@ std::vector<Case> cases()
         f.percentage = false;
         f.alignments[0] = QStringLiteral("Right");
         f.caption = QStringLiteral("T");
-        f.captionAlign = TablaExpNetFields::CaptionAlign::Top;
+        f.captionAlign = QStringLiteral("Top");
         out.push_back({"HeadingsBeyondTheTable", f,
                        {"<TABLE WIDTH=100 BORDER=1 CELLPADDING=2>", "<CAPTION ALIGN=top>T</CAPTION>",
                         "<TR>", "<TH></TH><TH></TH></TR>", "</TABLE>"}});
@@ -167,10 +167,10 @@ TEST(TableOpening, CaptionOnlyWhenItHoldsMoreThanBlanks)
 {
     TablaExpNetFields f = startFields();
     f.caption = QStringLiteral("   ");
-    f.captionAlign = TablaExpNetFields::CaptionAlign::Top;
+    f.captionAlign = QStringLiteral("Top");
     EXPECT_EQ(composeTableOpening(f), QStringList{"<TABLE WIDTH=100% BORDER=1 CELLPADDING=2>"});
     f.caption = QStringLiteral("Prices");
-    f.captionAlign = TablaExpNetFields::CaptionAlign::None;
+    f.captionAlign.clear();
     f.width.clear();
     f.border.clear();
     f.cellPadding.clear();
