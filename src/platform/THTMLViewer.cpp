@@ -617,9 +617,9 @@ void THTMLViewer::ClearHistory()
 
 // ---- Links -------------------------------------------------------------------------------
 
-QString THTMLViewer::ExpandLinkPath(const QString &target) const
+QString linkFileName(const QString &link)
 {
-    QString s = target.trimmed();
+    QString s = link;
     if (s.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         s = s.mid(5);
         if (s.startsWith(QLatin1String("///")))
@@ -628,6 +628,12 @@ QString THTMLViewer::ExpandLinkPath(const QString &target) const
             s = s.mid(1);
     }
     s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return s;
+}
+
+QString THTMLViewer::ExpandLinkPath(const QString &target) const
+{
+    const QString s = linkFileName(target.trimmed());
     if (s.isEmpty())
         return {};
     if (QDir::isAbsolutePath(s))
