@@ -103,9 +103,20 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
                          LinkEntry links = LinkEntry::Follow);
 // The size of the blocks a copy reads and writes.
 constexpr int copyBlockSize = 8192;
-// The copying loop: blocks of copyBlockSize until the first short read. False on a read error
-// or a write that does not take the whole block.
-bool copyBlocks(QIODevice &in, QIODevice &out);
+// The copying loop: blocks of copyBlockSize (or the size given) until the first short read.
+// False on a read error or a write that does not take the whole block.
+bool copyBlocks(QIODevice &in, QIODevice &out, qint64 blockSize = copyBlockSize);
+// Which side of a copy failed.
+enum class CopySide { Source, Target };
+// Copies a regular file into a new file through the copying loop and the writer's whole writes,
+// a small file in one block of its size and a large one in blocks of 256 KB: the target is
+// made only when no entry of its name exists (a link included, which is never followed; this
+// also rules out copying a file onto itself), and removed again when the copy fails. False with
+// the reason, and whether reading the source or writing the target failed. The new file is not
+// synced (a compile makes thousands, at about a millisecond a sync): an error the system finds
+// only after the last write is not seen here.
+bool copyToNewFile(const QString &source, const QString &target, QString *error = nullptr,
+                   CopySide *failed = nullptr);
 // Copies a regular file through the same writer, in blocks: the target is the whole copy or as
 // it was. Refused (with the reason) when the source is not a readable regular file, when the
 // target is the source itself (however it is named), or when the target exists and is not a
