@@ -479,6 +479,11 @@ bool replaceFile(const QString &path, const std::function<bool(QIODevice &, QStr
     return true;
 }
 
+QString writeFailureText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + reason;
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, LinkEntry links)
 {
     return replaceFile(

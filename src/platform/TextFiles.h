@@ -98,6 +98,9 @@ enum class LinkEntry { Follow, Replace };
 // cannot be written, is refused before anything is written. False with the reason.
 bool replaceFile(const QString &path, const std::function<bool(QIODevice &out, QString &why)> &write,
                  QString *error = nullptr, LinkEntry links = LinkEntry::Follow);
+// What the user reads when a file could not be written: "The file <path> could not be written:
+// <reason>".
+QString writeFailureText(const QString &path, const QString &reason);
 // replaceFile with the bytes as the content.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
                          LinkEntry links = LinkEntry::Follow);

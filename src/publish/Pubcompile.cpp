@@ -357,7 +357,7 @@ bool DiskFileOps::copy(const QString &source, const QString &target, QString *er
     if (error)
         *error = failed == CopySide::Source
                      ? QStringLiteral("The file ") + source + QStringLiteral(" could not be read: ") + reason
-                     : QStringLiteral("The file ") + target + QStringLiteral(" could not be written: ") + reason;
+                     : writeFailureText(target, reason);
     return false;
 }
 
@@ -600,8 +600,7 @@ void PubCompiler::notWritten(const QString &path, const QString &reason)
 {
     if (onBusyCursor)
         onBusyCursor(false);
-    say(QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + reason, Modal::Kind::Error,
-        dialogParent);
+    say(writeFailureText(path, reason), Modal::Kind::Error, dialogParent);
 }
 
 bool PubCompiler::writeSetupIni(const QString &outDir)
