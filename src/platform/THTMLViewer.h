@@ -130,6 +130,8 @@ private:
     QWidget *createField(const FormFieldSpec &f, int index);
     void clearFields();
     void findPlaceholders();
+    // Gives the placeholder picture at a document position its size.
+    void resizePlaceholder(int pos, qreal width, qreal height);
     void adjustClearMarks();
     void hangListMarks();
     void layoutFields();
