@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,17 +82,11 @@ QString resourcePath(const QUrl &name, const QString &folder)
 }
 
 // The bytes of a resource: only a regular file (judged from its entry before anything opens
-// it, so that a pipe or a device is never opened) of at most maxResourceBytes.
+// it, so that a pipe or a device is never opened) of at most maxResourceBytes, also when it
+// grew since it was looked at.
 bool readResource(const QString &path, QByteArray &bytes)
 {
-    if (!isRegularFile(path) || QFileInfo(path).size() > maxResourceBytes)
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    // A file that grew since it was looked at is read no further than the limit allows.
-    bytes = f.read(maxResourceBytes + 1);
-    return f.error() == QFileDevice::NoError && bytes.size() <= maxResourceBytes;
+    return readWholeFile(path, bytes, nullptr, maxResourceBytes);
 }
 
 // What the text browser shows for a picture it cannot show: its own missing-picture sign.

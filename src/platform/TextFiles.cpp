@@ -319,26 +319,27 @@ bool isRegularFile(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-bool readWholeFile(const QString &path, QByteArray &bytes, QString *error)
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error, qint64 limit)
 {
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     const QFileInfo info(path);
-    if (!info.isFile()) {
-        if (error)
-            *error = info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file");
-        return false;
-    }
+    if (!info.isFile())
+        return fail(info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file"));
+    const QString tooLarge = QStringLiteral("Larger than %1 bytes");
+    if (limit >= 0 && info.size() > limit)
+        return fail(tooLarge.arg(limit));
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(f.errorString());
+    bytes = limit >= 0 ? f.read(limit + 1) : f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return fail(f.errorString());
+    if (limit >= 0 && bytes.size() > limit)
+        return fail(tooLarge.arg(limit));
     return true;
 }
 

@@ -81,8 +81,10 @@ QByteArray joinTextLines(const QStringList &lines, const PageFormat &format = Pa
 // sockets and folders are not: this is decided from the file's entry, without opening it.
 bool isRegularFile(const QString &path);
 // Reads a whole regular file. False with the reason when it is not a regular file or cannot be
-// read; nothing else is opened.
-bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr);
+// read; nothing else is opened. With a limit (not negative), a file larger than that many bytes
+// is refused, judged from its entry and again by what is read (at most one byte more than the
+// limit), so that a file that grows meanwhile is refused too.
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr, qint64 limit = -1);
 // What a write does with a name that is a symbolic link: write the file it points to (a file
 // the user named, such as a page saved over itself or under a name chosen in Save as), or
 // replace the link itself with the new file and leave what it points to alone (a copy or a

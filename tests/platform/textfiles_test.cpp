@@ -210,6 +210,36 @@ TEST(ProgramTextFile, OnlyRegularFilesAreReadOrReplaced)
     EXPECT_TRUE(QFileInfo(zero).isSymLink());
 }
 
+// With a size limit, a file of up to that many bytes is read whole and a larger one refused.
+TEST(ProgramTextFile, ASizeLimitRefusesOnlyLargerFiles)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picture.png"));
+    const struct { int size; qint64 limit; bool read; } cases[] = {
+        {0, 0, true}, {1, 0, false}, {99, 100, true}, {100, 100, true}, {101, 100, false}, {5000, -1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 bytes, limit %2").arg(c.size).arg(c.limit).toStdString());
+        ASSERT_TRUE(TestFiles::writeBytes(file, QByteArray(c.size, 'p')));
+        QByteArray bytes;
+        QString error;
+        EXPECT_EQ(readWholeFile(file, bytes, &error, c.limit), c.read);
+        if (c.read) {
+            EXPECT_EQ(bytes, QByteArray(c.size, 'p'));
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
+    // A file whose entry gives fewer bytes than it holds, as one that grew after it was looked
+    // at: refused by what is read.
+    const QString grown = QStringLiteral("/proc/self/status");
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(grown, bytes));
+    ASSERT_LT(QFileInfo(grown).size(), 100);
+    ASSERT_GT(bytes.size(), 100);
+    EXPECT_FALSE(readWholeFile(grown, bytes, nullptr, 100));
+}
+
 TEST(ProgramTextFile, AtomicWriteReportsFailuresAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
