@@ -1,6 +1,7 @@
 #include "editor/LinkTargets.h"
 
 #include "platform/Application.h"
+#include "platform/THTMLViewer.h"
 #include "platform/Utiles.h"
 
 #include <QDir>
@@ -81,17 +82,9 @@ ProgramStart programStart(const QString &target, const LinkKind &link, const QSt
     const QString folder = QFileInfo(pageFolder).canonicalFilePath();
     if (folder.isEmpty())
         return refuse(QStringLiteral("the page's folder cannot be found"));
-    // The link's path as a file name: "file:" forms and backslashes as the viewer reads them.
-    QString name = link.path;
-    if (name.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        name = name.mid(5);
-        if (name.startsWith(QLatin1String("///")))
-            name = name.mid(2);
-        else if (name.startsWith(QLatin1String("//")))
-            name = name.mid(1);
-    }
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+    // The link's path as a file name, as the viewer reads it but untrimmed (ExpandLinkPath
+    // trims first): a tab before the name stays part of it.
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(linkFileName(link.path)));
     const QString inside = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     // Judged on the name first, then on the real path (links followed).
     if (!path.startsWith(inside))

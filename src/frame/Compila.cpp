@@ -133,8 +133,7 @@ private:
 
 void reportWriteFailure(const QString &fileName, const QString &error, QWidget *parent)
 {
-    Modal::message(QStringLiteral("The file ") + fileName + QStringLiteral(" could not be written: ") + error,
-                   Modal::Kind::Error, Modal::Buttons::Ok, parent);
+    Modal::message(writeFailureText(fileName, error), Modal::Kind::Error, Modal::Buttons::Ok, parent);
 }
 
 } // namespace

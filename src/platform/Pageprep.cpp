@@ -92,12 +92,21 @@ void escapeText(QByteArray &out, const QString &s, bool attribute)
     escapeText(out, s.toUtf8().constData(), attribute);
 }
 
+// An attribute of the prepared page, ` name="value"`, its value escaped.
+void writeAttribute(QByteArray &out, const char *name, const char *value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    escapeText(out, value, true);
+    out += '"';
+}
+
 // The attribute ` style="..."` of the prepared page, its text escaped.
 QByteArray styleAttribute(const QByteArray &style)
 {
-    QByteArray out = " style=\"";
-    escapeText(out, style.constData(), true);
-    out += '"';
+    QByteArray out;
+    writeAttribute(out, "style", style.constData());
     return out;
 }
 
@@ -469,13 +478,8 @@ private:
             bool skipped = false;
             for (const char *k : skip)
                 skipped = skipped || std::strcmp(a->name, k) == 0;
-            if (skipped)
-                continue;
-            m_out += ' ';
-            m_out += a->name;
-            m_out += "=\"";
-            escapeText(m_out, a->value, true);
-            m_out += '"';
+            if (!skipped)
+                writeAttribute(m_out, a->name, a->value);
         }
     }
 
@@ -614,16 +618,10 @@ private:
         const QByteArray align = side == "left" || side == "right" ? side : QByteArrayLiteral("center");
         // The frame: the table's width and place, no border of its own.
         m_out += "<table";
-        if (const char *w = attr(e, "width")) {
-            m_out += " width=\"";
-            escapeText(m_out, w, true);
-            m_out += '"';
-        }
-        if (const char *a = attr(e, "align")) {
-            m_out += " align=\"";
-            escapeText(m_out, a, true);
-            m_out += '"';
-        }
+        if (const char *w = attr(e, "width"))
+            writeAttribute(m_out, "width", w);
+        if (const char *a = attr(e, "align"))
+            writeAttribute(m_out, "align", a);
         m_out += " border=\"0\" cellspacing=\"0\" cellpadding=\"0\">";
         const QByteArray captionCell = "<tr><td align=\"" + align + "\">";
         // The table itself, as wide as its frame.

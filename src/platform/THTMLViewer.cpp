@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,17 +82,11 @@ QString resourcePath(const QUrl &name, const QString &folder)
 }
 
 // The bytes of a resource: only a regular file (judged from its entry before anything opens
-// it, so that a pipe or a device is never opened) of at most maxResourceBytes.
+// it, so that a pipe or a device is never opened) of at most maxResourceBytes, also when it
+// grew since it was looked at.
 bool readResource(const QString &path, QByteArray &bytes)
 {
-    if (!isRegularFile(path) || QFileInfo(path).size() > maxResourceBytes)
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    // A file that grew since it was looked at is read no further than the limit allows.
-    bytes = f.read(maxResourceBytes + 1);
-    return f.error() == QFileDevice::NoError && bytes.size() <= maxResourceBytes;
+    return readWholeFile(path, bytes, nullptr, maxResourceBytes);
 }
 
 // What the text browser shows for a picture it cannot show: its own missing-picture sign.
@@ -356,7 +349,8 @@ bool THTMLViewer::showPage(const QString &html, const QString &folder)
     clearFields();
     m_folder = folder;
     setSearchPaths(folder.isEmpty() ? QStringList{} : QStringList{folder});
-    if (html.size() > largePageChars) {
+    const bool large = html.size() > largePageChars;
+    if (large) {
         if (!showLargePage(html))
             return false;
     } else {
@@ -373,6 +367,12 @@ bool THTMLViewer::showPage(const QString &html, const QString &folder)
     applyPageMargins();
     if (!m_fields.isEmpty() || m_prepared.clearMarks > 0 || !m_prepared.listMarks.isEmpty()) {
         findPlaceholders();
+        // A large page's controls were made after it was built: its fields' placeholders take
+        // their sizes now (a smaller page's were written with them).
+        if (large)
+            for (int i = 0; i < m_fields.size(); ++i)
+                if (m_fields.at(i) && m_fieldPositions.value(i, -1) >= 0)
+                    resizePlaceholder(m_fieldPositions.at(i), m_fields.at(i)->width(), m_fields.at(i)->height());
         hangListMarks();
         adjustClearMarks();
         layoutFields();
@@ -464,7 +464,7 @@ bool THTMLViewer::showLargePage(const QString &html)
     }
     m_building = false;
     m_prepared = std::move(job->page);
-    // The fields' controls are made here, and their placeholders take their sizes.
+    // The fields' controls are made here; their placeholders take their sizes in showPage.
     QList<QWidget *> made;
     for (const FormFieldSpec &f : std::as_const(m_prepared.fields))
         if (f.kind != FormFieldSpec::Hidden)
@@ -476,21 +476,6 @@ bool THTMLViewer::showLargePage(const QString &html)
     connectLayout();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
-    if (!m_fields.isEmpty()) {
-        findPlaceholders();
-        for (int i = 0; i < m_fields.size(); ++i) {
-            const int pos = m_fieldPositions.value(i, -1);
-            if (pos < 0 || !m_fields.at(i))
-                continue;
-            QTextCursor c(document());
-            c.setPosition(pos);
-            c.setPosition(pos + 1, QTextCursor::KeepAnchor);
-            QTextImageFormat f = c.charFormat().toImageFormat();
-            f.setWidth(m_fields.at(i)->width());
-            f.setHeight(m_fields.at(i)->height());
-            c.setCharFormat(f);
-        }
-    }
     emit OnLoadProgress(100);
     closeHeld();
     return true;
@@ -617,9 +602,9 @@ void THTMLViewer::ClearHistory()
 
 // ---- Links -------------------------------------------------------------------------------
 
-QString THTMLViewer::ExpandLinkPath(const QString &target) const
+QString linkFileName(const QString &link)
 {
-    QString s = target.trimmed();
+    QString s = link;
     if (s.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         s = s.mid(5);
         if (s.startsWith(QLatin1String("///")))
@@ -628,6 +613,12 @@ QString THTMLViewer::ExpandLinkPath(const QString &target) const
             s = s.mid(1);
     }
     s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return s;
+}
+
+QString THTMLViewer::ExpandLinkPath(const QString &target) const
+{
+    const QString s = linkFileName(target.trimmed());
     if (s.isEmpty())
         return {};
     if (QDir::isAbsolutePath(s))
@@ -911,6 +902,17 @@ void THTMLViewer::findPlaceholders()
     }
 }
 
+void THTMLViewer::resizePlaceholder(int pos, qreal width, qreal height)
+{
+    QTextCursor c(document());
+    c.setPosition(pos);
+    c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+    QTextImageFormat f = c.charFormat().toImageFormat();
+    f.setWidth(width);
+    f.setHeight(height);
+    c.setCharFormat(f);
+}
+
 void THTMLViewer::hangListMarks()
 {
     // A marker the page gives is written at the start of its item: the item's first line starts
@@ -921,13 +923,8 @@ void THTMLViewer::hangListMarks()
         const int pos = m_markPositions.at(k);
         if (pos < 0)
             continue;
+        resizePlaceholder(pos, 0, 0);
         QTextCursor c(doc);
-        c.setPosition(pos);
-        c.setPosition(pos + 1, QTextCursor::KeepAnchor);
-        QTextImageFormat placeholder = c.charFormat().toImageFormat();
-        placeholder.setWidth(0);
-        placeholder.setHeight(0);
-        c.setCharFormat(placeholder);
         c.setPosition(pos + 1);
         c.movePosition(QTextCursor::NextCharacter);
         const QFontMetrics fm(c.charFormat().font());
@@ -995,15 +992,10 @@ void THTMLViewer::adjustClearMarks()
             if (top >= 0 && matches && rect.top() <= top + 1 && rect.bottom() > bottom)
                 bottom = rect.bottom();
         }
-        QTextCursor c(doc);
         if (top >= 0 && bottom > top + 1) {
-            c.setPosition(pos);
-            c.setPosition(pos + 1, QTextCursor::KeepAnchor);
-            QTextImageFormat f = c.charFormat().toImageFormat();
-            f.setWidth(1);
-            f.setHeight(std::ceil(bottom - top));
-            c.setCharFormat(f);
+            resizePlaceholder(pos, 1, std::ceil(bottom - top));
         } else if (doc->characterAt(pos + 1) == QChar::LineSeparator) {
+            QTextCursor c(doc);
             c.setPosition(pos + 1);
             c.deleteChar();
             removed = true;

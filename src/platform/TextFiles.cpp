@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -318,26 +319,27 @@ bool isRegularFile(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-bool readWholeFile(const QString &path, QByteArray &bytes, QString *error)
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error, qint64 limit)
 {
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     const QFileInfo info(path);
-    if (!info.isFile()) {
-        if (error)
-            *error = info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file");
-        return false;
-    }
+    if (!info.isFile())
+        return fail(info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file"));
+    const QString tooLarge = QStringLiteral("Larger than %1 bytes");
+    if (limit >= 0 && info.size() > limit)
+        return fail(tooLarge.arg(limit));
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(f.errorString());
+    bytes = limit >= 0 ? f.read(limit + 1) : f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return fail(f.errorString());
+    if (limit >= 0 && bytes.size() > limit)
+        return fail(tooLarge.arg(limit));
     return true;
 }
 
@@ -377,9 +379,9 @@ private:
     QString m_reason;
 };
 
-// Writes the content into the open, unbuffered file and syncs it: true when all of it is on
-// its way to the disk. The reason otherwise.
-bool writeContent(QFileDevice &file, const std::function<bool(QIODevice &, QString &)> &write, QString &why)
+// Writes the content into the open, unbuffered file, every write whole: true when all of it is
+// with the system. The reason otherwise.
+bool writeWhole(QFileDevice &file, const std::function<bool(QIODevice &, QString &)> &write, QString &why)
 {
     WholeWrites out(file);
     if (!write(out, why)) {
@@ -387,6 +389,15 @@ bool writeContent(QFileDevice &file, const std::function<bool(QIODevice &, QStri
             why = !out.reason().isEmpty() ? out.reason() : file.errorString();
         return false;
     }
+    return true;
+}
+
+// Writes the content into the open, unbuffered file and syncs it: true when all of it is on
+// its way to the disk. The reason otherwise.
+bool writeContent(QFileDevice &file, const std::function<bool(QIODevice &, QString &)> &write, QString &why)
+{
+    if (!writeWhole(file, write, why))
+        return false;
     // What the system has taken but not yet written can still fail (a full disk or a quota
     // found late): that error comes here or nowhere.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EOPNOTSUPP) {
@@ -469,24 +480,75 @@ bool replaceFile(const QString &path, const std::function<bool(QIODevice &, QStr
     return true;
 }
 
+QString writeFailureText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + reason;
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, LinkEntry links)
 {
     return replaceFile(
         path, [&](QIODevice &out, QString &) { return out.write(bytes) == bytes.size(); }, error, links);
 }
 
-bool copyBlocks(QIODevice &in, QIODevice &out)
+bool copyBlocks(QIODevice &in, QIODevice &out, qint64 blockSize)
 {
-    QByteArray buffer(copyBlockSize, Qt::Uninitialized);
+    QByteArray buffer(blockSize, Qt::Uninitialized);
     while (true) {
-        const qint64 n = in.read(buffer.data(), copyBlockSize);
+        const qint64 n = in.read(buffer.data(), blockSize);
         if (n < 0)
             return false;
         if (n > 0 && out.write(buffer.constData(), n) != n)
             return false;
-        if (n < copyBlockSize)
+        if (n < blockSize)
             return true;
     }
+}
+
+bool copyToNewFile(const QString &source, const QString &target, QString *error, CopySide *failed)
+{
+    const auto fail = [&](CopySide side, const QString &reason) {
+        if (failed)
+            *failed = side;
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // Only a regular file is opened: a pipe would wait for a writer, a device never end.
+    if (!isRegularFile(source))
+        return fail(CopySide::Source, QFileInfo::exists(source) ? QStringLiteral("Not a regular file")
+                                                                : QStringLiteral("No such file"));
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fail(CopySide::Source, in.errorString());
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return fail(CopySide::Target, out.errorString());
+    // One more byte than the file holds: a file that has not grown is read whole by one read.
+    const qint64 block = std::clamp<qint64>(in.size() + 1, 1, 256 * 1024);
+    bool readFailed = false;
+    QString why;
+    bool ok = writeWhole(
+        out,
+        [&](QIODevice &to, QString &reason) {
+            if (copyBlocks(in, to, block))
+                return true;
+            if (in.error() != QFileDevice::NoError) {
+                readFailed = true;
+                reason = in.errorString();
+            }
+            return false;
+        },
+        why);
+    out.close();
+    if (ok && out.error() != QFileDevice::NoError) {
+        why = out.errorString();
+        ok = false;
+    }
+    if (ok)
+        return true;
+    out.remove();
+    return fail(readFailed ? CopySide::Source : CopySide::Target, why);
 }
 
 bool copyFileAtomically(const QString &source, const QString &target, QString *error, LinkEntry links)

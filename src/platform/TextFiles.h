@@ -81,8 +81,10 @@ QByteArray joinTextLines(const QStringList &lines, const PageFormat &format = Pa
 // sockets and folders are not: this is decided from the file's entry, without opening it.
 bool isRegularFile(const QString &path);
 // Reads a whole regular file. False with the reason when it is not a regular file or cannot be
-// read; nothing else is opened.
-bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr);
+// read; nothing else is opened. With a limit (not negative), a file larger than that many bytes
+// is refused, judged from its entry and again by what is read (at most one byte more than the
+// limit), so that a file that grows meanwhile is refused too.
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr, qint64 limit = -1);
 // What a write does with a name that is a symbolic link: write the file it points to (a file
 // the user named, such as a page saved over itself or under a name chosen in Save as), or
 // replace the link itself with the new file and leave what it points to alone (a copy or a
@@ -98,14 +100,28 @@ enum class LinkEntry { Follow, Replace };
 // cannot be written, is refused before anything is written. False with the reason.
 bool replaceFile(const QString &path, const std::function<bool(QIODevice &out, QString &why)> &write,
                  QString *error = nullptr, LinkEntry links = LinkEntry::Follow);
+// What the user reads when a file could not be written: "The file <path> could not be written:
+// <reason>".
+QString writeFailureText(const QString &path, const QString &reason);
 // replaceFile with the bytes as the content.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
                          LinkEntry links = LinkEntry::Follow);
 // The size of the blocks a copy reads and writes.
 constexpr int copyBlockSize = 8192;
-// The copying loop: blocks of copyBlockSize until the first short read. False on a read error
-// or a write that does not take the whole block.
-bool copyBlocks(QIODevice &in, QIODevice &out);
+// The copying loop: blocks of copyBlockSize (or the size given) until the first short read.
+// False on a read error or a write that does not take the whole block.
+bool copyBlocks(QIODevice &in, QIODevice &out, qint64 blockSize = copyBlockSize);
+// Which side of a copy failed.
+enum class CopySide { Source, Target };
+// Copies a regular file into a new file through the copying loop and the writer's whole writes,
+// a small file in one block of its size and a large one in blocks of 256 KB: the target is
+// made only when no entry of its name exists (a link included, which is never followed; this
+// also rules out copying a file onto itself), and removed again when the copy fails. False with
+// the reason, and whether reading the source or writing the target failed. The new file is not
+// synced (a compile makes thousands, at about a millisecond a sync): an error the system finds
+// only after the last write is not seen here.
+bool copyToNewFile(const QString &source, const QString &target, QString *error = nullptr,
+                   CopySide *failed = nullptr);
 // Copies a regular file through the same writer, in blocks: the target is the whole copy or as
 // it was. Refused (with the reason) when the source is not a readable regular file, when the
 // target is the source itself (however it is named), or when the target exists and is not a

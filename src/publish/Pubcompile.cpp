@@ -346,57 +346,19 @@ bool DiskFileOps::makePath(const QString &path) { return QDir().mkpath(path); }
 
 bool DiskFileOps::setCurrent(const QString &path) { return QDir::setCurrent(path); }
 
-// The distribution folder is new, so every target is a new file: created only when no entry
-// of that name exists (a link included, which is never followed; this also rules out copying a
-// file onto itself), removed again when the copy fails, so no partial target remains.
+// The distribution folder is new, so every target is a new file (copyToNewFile, TextFiles.h):
+// no partial target remains.
 bool DiskFileOps::copy(const QString &source, const QString &target, QString *error)
 {
-    const auto fail = [error](const QString &path, const char *what, const QString &reason) {
-        if (error)
-            *error = QStringLiteral("The file ") + path + QLatin1String(what) + reason;
-        return false;
-    };
-    const char *notRead = " could not be read: ", *notWritten = " could not be written: ";
-    QFile in(source);
-    if (!isRegularFile(source))
-        return fail(source, notRead, QFileInfo::exists(source) ? QStringLiteral("Not a regular file")
-                                                               : QStringLiteral("No such file"));
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(source, notRead, in.errorString());
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return fail(target, notWritten, out.errorString());
-    // A small file in one block of its size (and one read more to see its end).
-    const qint64 block = std::clamp<qint64>(in.size() + 1, 1, 256 * 1024);
-    QByteArray buffer(block, Qt::Uninitialized);
     QString reason;
-    bool readFailed = false;
-    while (reason.isEmpty()) {
-        const qint64 n = in.read(buffer.data(), block);
-        if (n < 0) {
-            reason = in.errorString();
-            readFailed = true;
-        } else if (n == 0) {
-            break;
-        } else {
-            // A write short of the block is tried again for the rest: the file system's reason
-            // (a full disk) comes with the write that fails.
-            for (qint64 done = 0; done < n && reason.isEmpty();) {
-                const qint64 w = out.write(buffer.constData() + done, n - done);
-                if (w <= 0)
-                    reason = out.errorString();
-                done += std::max<qint64>(w, 0);
-            }
-        }
-    }
-    out.close();
-    if (reason.isEmpty() && out.error() != QFileDevice::NoError)
-        reason = out.errorString();
-    if (!reason.isEmpty()) {
-        out.remove();
-        return readFailed ? fail(source, notRead, reason) : fail(target, notWritten, reason);
-    }
-    return true;
+    CopySide failed = CopySide::Target;
+    if (copyToNewFile(source, target, &reason, &failed))
+        return true;
+    if (error)
+        *error = failed == CopySide::Source
+                     ? QStringLiteral("The file ") + source + QStringLiteral(" could not be read: ") + reason
+                     : writeFailureText(target, reason);
+    return false;
 }
 
 QList<ScrambleFault> DiskFileOps::scramble(const QString &source, const QString &target)
@@ -638,8 +600,7 @@ void PubCompiler::notWritten(const QString &path, const QString &reason)
 {
     if (onBusyCursor)
         onBusyCursor(false);
-    say(QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + reason, Modal::Kind::Error,
-        dialogParent);
+    say(writeFailureText(path, reason), Modal::Kind::Error, dialogParent);
 }
 
 bool PubCompiler::writeSetupIni(const QString &outDir)

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -209,6 +210,36 @@ TEST(ProgramTextFile, OnlyRegularFilesAreReadOrReplaced)
     EXPECT_TRUE(QFileInfo(zero).isSymLink());
 }
 
+// With a size limit, a file of up to that many bytes is read whole and a larger one refused.
+TEST(ProgramTextFile, ASizeLimitRefusesOnlyLargerFiles)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picture.png"));
+    const struct { int size; qint64 limit; bool read; } cases[] = {
+        {0, 0, true}, {1, 0, false}, {99, 100, true}, {100, 100, true}, {101, 100, false}, {5000, -1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 bytes, limit %2").arg(c.size).arg(c.limit).toStdString());
+        ASSERT_TRUE(TestFiles::writeBytes(file, QByteArray(c.size, 'p')));
+        QByteArray bytes;
+        QString error;
+        EXPECT_EQ(readWholeFile(file, bytes, &error, c.limit), c.read);
+        if (c.read) {
+            EXPECT_EQ(bytes, QByteArray(c.size, 'p'));
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
+    // A file whose entry gives fewer bytes than it holds, as one that grew after it was looked
+    // at: refused by what is read.
+    const QString grown = QStringLiteral("/proc/self/status");
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(grown, bytes));
+    ASSERT_LT(QFileInfo(grown).size(), 100);
+    ASSERT_GT(bytes.size(), 100);
+    EXPECT_FALSE(readWholeFile(grown, bytes, nullptr, 100));
+}
+
 TEST(ProgramTextFile, AtomicWriteReportsFailuresAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
@@ -394,4 +425,71 @@ TEST(AtomicWriter, ALinkIsReplacedAsAnEntryUnlessItIsToBeFollowed)
     EXPECT_EQ(entriesOf(dir.filePath(QStringLiteral("page"))),
               (QStringList{QStringLiteral("b.gif"), QStringLiteral("chosen.htm"), QStringLiteral("gone.gif"),
                            QStringLiteral("gridBAK")}));
+}
+
+// A copy into a new file is made whole or not at all, and says which side failed: the source
+// (missing, not a regular file, a read that fails) or the target (an entry of its name, a link
+// included, which is never followed; a disk that fills).
+TEST(NewFileCopy, SaysWhichSideFailedAndLeavesNoPartialTarget)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.bin")), empty = dir.filePath(QStringLiteral("empty.bin"));
+    const QString old = dir.filePath(QStringLiteral("old.txt")), victim = dir.filePath(QStringLiteral("victim.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.bin"));
+    const QByteArray bytes(700000, 'b');
+    ASSERT_TRUE(TestFiles::writeBytes(big, bytes));
+    ASSERT_TRUE(TestFiles::writeBytes(empty, QByteArray()));
+    ASSERT_TRUE(TestFiles::writeBytes(old, "old"));
+    ASSERT_TRUE(TestFiles::writeBytes(victim, "victim"));
+    ASSERT_TRUE(QFile::link(victim, link));
+    const struct {
+        const char *what;
+        QString source, target;
+        rlim_t room;              // 0: no full disk
+        bool copied;
+        CopySide side;
+        QString reason;           // empty: any
+    } cases[] = {
+        {"a large file", big, dir.filePath(QStringLiteral("a.bin")), 0, true, CopySide::Source, {}},
+        {"an empty file", empty, dir.filePath(QStringLiteral("b.bin")), 0, true, CopySide::Source, {}},
+        {"a missing source", dir.filePath(QStringLiteral("none")), dir.filePath(QStringLiteral("c.bin")), 0, false,
+         CopySide::Source, QStringLiteral("No such file")},
+        {"a folder", dir.path(), dir.filePath(QStringLiteral("d.bin")), 0, false, CopySide::Source,
+         QStringLiteral("Not a regular file")},
+        {"a read that fails", QStringLiteral("/proc/self/mem"), dir.filePath(QStringLiteral("e.bin")), 0, false,
+         CopySide::Source, {}},
+        {"an existing file", big, old, 0, false, CopySide::Target, {}},
+        {"a link", big, link, 0, false, CopySide::Target, {}},
+        {"a full disk", big, dir.filePath(QStringLiteral("f.bin")), 4096, false, CopySide::Target, reasonOf(EFBIG)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool existed = QFileInfo(c.target).isSymLink() || QFileInfo::exists(c.target);
+        QString error;
+        // The other side, so that only the copy can give the one expected.
+        CopySide side = c.side == CopySide::Source ? CopySide::Target : CopySide::Source;
+        bool copied = false;
+        {
+            std::optional<TestFiles::FullDisk> full;
+            if (c.room > 0)
+                full.emplace(c.room);
+            copied = copyToNewFile(c.source, c.target, &error, &side);
+        }
+        EXPECT_EQ(copied, c.copied) << error.toStdString();
+        if (c.copied) {
+            EXPECT_EQ(TestFiles::readBytes(c.target), TestFiles::readBytes(c.source));
+            continue;
+        }
+        EXPECT_EQ(side, c.side);
+        EXPECT_FALSE(error.isEmpty());
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(error, c.reason);
+        }
+        if (!existed) {
+            EXPECT_FALSE(QFileInfo::exists(c.target));
+        }
+    }
+    EXPECT_EQ(TestFiles::readBytes(old), QByteArray("old"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(TestFiles::readBytes(victim), QByteArray("victim"));
 }
