@@ -1,7 +1,6 @@
 #include "editor/LinkTargets.h"
 
 #include "platform/Application.h"
-#include "platform/THTMLViewer.h"
 #include "platform/Utiles.h"
 
 #include <QDir>

@@ -602,20 +602,6 @@ void THTMLViewer::ClearHistory()
 
 // ---- Links -------------------------------------------------------------------------------
 
-QString linkFileName(const QString &link)
-{
-    QString s = link;
-    if (s.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        s = s.mid(5);
-        if (s.startsWith(QLatin1String("///")))
-            s = s.mid(2);
-        else if (s.startsWith(QLatin1String("//")))
-            s = s.mid(1);
-    }
-    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return s;
-}
-
 QString THTMLViewer::ExpandLinkPath(const QString &target) const
 {
     const QString s = linkFileName(target.trimmed());

@@ -21,11 +21,6 @@ constexpr qint64 maxResourceBytes = qint64(64) << 20;
 // painting and tells the progress.
 constexpr qsizetype largePageChars = qsizetype(2) << 20;
 
-// A link's text as a file name: "file:" (any case) taken off with the "//" or "///" after it
-// ("file:///a" and "file://a" both name "/a"), backslashes turned into slashes. Nothing is
-// trimmed and nothing resolved.
-QString linkFileName(const QString &link);
-
 class THTMLViewer : public QTextBrowser {
     Q_OBJECT
 public:

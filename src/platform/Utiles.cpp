@@ -61,6 +61,20 @@ QString pageRelativeName(const QString &chosen, const QString &pageFolder)
     return path.mid(prefix.size());
 }
 
+QString linkFileName(const QString &link)
+{
+    QString s = link;
+    if (s.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        s = s.mid(5);
+        if (s.startsWith(QLatin1String("///")))
+            s = s.mid(2);
+        else if (s.startsWith(QLatin1String("//")))
+            s = s.mid(1);
+    }
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return s;
+}
+
 QString trimSpaces(const QString &s)
 {
     qsizetype b = 0, e = s.size();

@@ -50,6 +50,11 @@ QString pageFolderOf(const QString &storedPath);
 // page links to names the file this way.
 QString pageRelativeName(const QString &chosen, const QString &pageFolder);
 
+// A link's text as a file name: "file:" (any case) taken off with the "//" or "///" after it
+// ("file:///a" and "file://a" both name "/a"), backslashes turned into slashes. Nothing is
+// trimmed and nothing resolved.
+QString linkFileName(const QString &link);
+
 // ---- HTML text ---------------------------------------------------------------------------
 
 // The value as it may stand between double quotes: a double quote becomes &quot;.

@@ -146,6 +146,27 @@ TEST(PageNames, FilesInsideThePageFolderAreRelative)
     EXPECT_EQ(pageRelativeName(folder + "/Reply.htm", folder + "/"), "Reply.htm");
 }
 
+// A link's text as a file name: the "file:" forms and backslashes; nothing else changes, white
+// space included (ExpandLinkPath trims before, a program link does not).
+TEST(PageNames, LinkFileNameTakesOffFileFormsAndBackslashes)
+{
+    const struct { const char *link, *name; } cases[] = {
+        {"file:///home/a.htm", "/home/a.htm"},
+        {"file://home/a.htm", "/home/a.htm"},
+        {"FILE:/home/a.htm", "/home/a.htm"},
+        {"File:a.htm", "a.htm"},
+        {"file:", ""},
+        {"sub\\dir\\a.exe", "sub/dir/a.exe"},
+        {"file:\\\\a\\b", "//a/b"},   // backslashes turned after "file:" is taken off
+        {" file:a.htm", " file:a.htm"},
+        {"\tfile:///a.exe", "\tfile:///a.exe"},
+        {"a.htm ", "a.htm "},
+        {"see file:a.htm", "see file:a.htm"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(linkFileName(QString::fromUtf8(c.link)), QString::fromUtf8(c.name)) << c.link;
+}
+
 TEST(HexColorComponent, ValueOfEachPair)
 {
     const struct { QString in; int pair; int out; } cases[] = {

@@ -58,27 +58,6 @@ TEST(THTMLViewer, FilesKeepTheirPathAndResolveRelativeNamesAgainstTheirFolder)
     EXPECT_TRUE(v.DocumentFile().isEmpty());
 }
 
-// A link's text as a file name: the "file:" forms and backslashes; nothing else changes, white
-// space included (ExpandLinkPath trims before, a program link does not).
-TEST(THTMLViewer, LinkFileNameTakesOffFileFormsAndBackslashes)
-{
-    const struct { const char *link, *name; } cases[] = {
-        {"file:///home/a.htm", "/home/a.htm"},
-        {"file://home/a.htm", "/home/a.htm"},
-        {"FILE:/home/a.htm", "/home/a.htm"},
-        {"File:a.htm", "a.htm"},
-        {"file:", ""},
-        {"sub\\dir\\a.exe", "sub/dir/a.exe"},
-        {"file:\\\\a\\b", "//a/b"},   // backslashes turned after "file:" is taken off
-        {" file:a.htm", " file:a.htm"},
-        {"\tfile:///a.exe", "\tfile:///a.exe"},
-        {"a.htm ", "a.htm "},
-        {"see file:a.htm", "see file:a.htm"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(linkFileName(QString::fromUtf8(c.link)), QString::fromUtf8(c.name)) << c.link;
-}
-
 TEST(THTMLViewer, StartPageOptions)
 {
     THTMLViewer v;
